@@ -1,15 +1,55 @@
-// tracetint: the game's executable. Parses the command line and starts the app shell.
+// tracetint: the game's executable. Parses the command line and runs the app shell on the game's scenes.
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
+#include <iostream>
+
+#include "engine/app/app.h"
+#include "engine/app/app_options.h"
+#include "engine/assets/asset_loader_pump.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/prefs_command.h"
+#include "engine/storage/storage_paths.h"
+#include "game/audio/audio_master_mixer_volumes.h"
+#include "game/core/core_services.h"
+#include "game/drawing/level_preview.h"
+#include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Trace & Tint"};
-    bool headless = false;
-    int frames = 0;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", frames, "Quit after N frames");
+    CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
+    tt::AppOptions options;
+    tt::AddAppOptions(cli, options);
+    game::LevelPreviewRequest preview;
+    game::AddLevelPreviewOptions(cli, preview);
+    game::CoreOptions coreOptions;
+    cli.add_option("--remote-config", coreOptions.remoteConfigSource,
+                   "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
+    cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
+                 "Answer every remote configuration fetch as throttled");
+    tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
-    std::puts("Trace & Tint");
-    return 0;
+
+    if (!options.dataDir.empty()) tt::SetDataDir(options.dataDir);
+    // A missing content folder is not fatal: features that need content log and carry on.
+    if (!options.contentDir.empty()) tt::SetContentRoot(options.contentDir);
+    if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
+    tt::InitLogging(tt::DataDir());
+    if (preview.Requested()) {
+        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
+        return game::RunLevelPreview(preview);
+    }
+
+    game::AudioMasterMixerVolumes mixerVolumes;
+    coreOptions.mixerVolumes = &mixerVolumes;
+    const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
+        // Sound goes to the audio device (silent without one); finished asset loads complete first
+        // thing in every frame.
+        tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
+        tt::InstallAssetLoaderPump(engine.scenes().activeScene());
+        // The core services survive every scene load, so they go in before the first scene.
+        game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
+        game::SetUpScenes(engine);
+    });
+    tt::AudioEngine::SetCurrent(nullptr);
+    return exitCode;
 }

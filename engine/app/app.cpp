@@ -1,0 +1,118 @@
+#include "engine/app/app.h"
+
+#include <SDL2/SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "engine/app/platform_events.h"
+#include "engine/app/screenshot.h"
+#include "engine/app/script_player.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/screen.h"
+#include "engine/storage/storage_paths.h"
+
+namespace tt {
+
+namespace {
+constexpr float MAX_FRAME_STEP = 1.0f / 3.0f;  // a hitch must not jump animations
+constexpr Uint32 MINIMISED_WAIT_MS = 100;
+
+void UpdateScreen(const GlWindow& window) {
+    const glm::ivec2 drawable = window.drawableSize();
+    Screen::SetSize(drawable.x, drawable.y);
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(window.sdlWindow());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+std::filesystem::path ScreenshotFolder(const AppOptions& options) {
+    return options.screenshotDir.empty() ? DataDir() / "screenshots" : std::filesystem::path(options.screenshotDir);
+}
+}  // namespace
+
+int RunApp(const AppOptions& options, const SceneSetup& setup) {
+    std::optional<ScriptPlayer> script;
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        auto parsed = InputScript::Load(options.scriptFile, error);
+        if (!parsed) {
+            std::fprintf(stderr, "tracetint: %s\n", error.c_str());
+            return EXIT_BAD_SCRIPT;
+        }
+        script.emplace(std::move(*parsed));
+    }
+
+    std::string error;
+    auto window = GlWindow::Create({.width = options.windowWidth, .height = options.windowHeight,
+                                    .headless = options.headless},
+                                   error);
+    if (!window) {
+        std::fprintf(stderr, "tracetint: %s\n", error.c_str());
+        return EXIT_STARTUP_FAILED;
+    }
+    PlatformEvents::InstallSignalHandlers();
+    auto device = std::make_unique<GlRenderDevice>();
+    Graphics::SetDevice(device.get());
+    UpdateScreen(*window);
+
+    int exitCode = EXIT_OK;
+    {
+        Engine engine;
+        engine.SetFixedStep(options.frameStep());
+        Time::SetMaximumDeltaTime(MAX_FRAME_STEP);
+        if (options.seed) Random::Global().Seed(*options.seed);
+        Input::Reset();
+        setup(engine);
+
+        PlatformEvents events;
+        double scriptTime = 0.0;
+        std::vector<std::string> screenshots;
+        for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
+            events.Pump(engine, {.windowSize = window->windowSize(), .drawableSize = window->drawableSize()});
+            if (events.quitRequested()) break;
+            if (events.minimised()) {
+                SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
+                --frame;  // frames that do not run do not count
+                continue;
+            }
+            UpdateScreen(*window);
+
+            screenshots.clear();
+            if (script) script->InjectDueSteps(scriptTime, screenshots);
+            if (script && script->failure()) {
+                std::fprintf(stderr, "tracetint: %s\n", script->failure()->c_str());
+                exitCode = EXIT_BAD_SCRIPT;
+                break;
+            }
+            SdlInputBridge::SyncTextInput();
+            Input::BeginFrame();
+            device->ResetStats();
+            engine.Tick();
+            RenderPipeline::RenderFrame(*device, window->drawableSize());
+            for (const auto& name : screenshots) SaveScreenshot(ScreenshotFolder(options) / (name + ".png"));
+            Input::EndFrame();
+            window->Swap();
+            scriptTime = engine.time().unscaledTime;
+            if (script && script->finished()) break;
+        }
+        spdlog::info("Application quit");
+        engine.SendApplicationQuit();
+    }
+    Graphics::SetDevice(nullptr);
+    device.reset();
+    window.reset();
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace tt

@@ -1,0 +1,23 @@
+#include "engine/app/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+
+namespace tt {
+
+void AddAppOptions(CLI::App& cli, AppOptions& options) {
+    cli.add_flag("--headless", options.headless, "Run without a window (offscreen GL)");
+    cli.add_option("--frames", options.frames, "Quit after N frames")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    cli.add_option("--fixed-dt", options.fixedDt, "Seconds per frame (default 1/60 when headless)")
+        ->check(CLI::Range(0.0, 1.0));
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    cli.add_option("--script", options.scriptFile, "JSON list of timed input steps (see README, Scripts)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for the script's screenshots");
+    cli.add_option("--data-dir", options.dataDir, "Writable data folder");
+    cli.add_option("--content-dir", options.contentDir, "Read-only content folder");
+}
+
+}  // namespace tt

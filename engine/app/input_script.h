@@ -1,0 +1,47 @@
+#pragma once
+// A scripted run: a JSON list of timed steps that drive the same input model as SDL does.
+//
+//   {"at": 1.0, "do": "down"|"move"|"up", "x": 540, "y": 960, "space": "canvas"|"world"|"screen"}
+//   {"do": "click", "target": "ObjectName"}     press and release on a UI element (or world object)
+//   {"do": "key", "key": "back"}                press and release a key (names as tt::KeyFromName)
+//   {"do": "wait", "seconds": 0.5}              later steps wait this much longer
+//   {"do": "screenshot", "name": "title"}       <screenshot dir>/title.png after the frame is drawn
+//
+// A step runs at its "at" (seconds from the start of the run), or right after the step before it when
+// it has none or when that time has passed already. "space" defaults to "canvas" (the 1080 × 1920
+// reference canvas, origin bottom-left).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/input.h"
+
+namespace tt {
+
+enum class ScriptAction { Down, Move, Up, Click, Key, Wait, Screenshot };
+enum class ScriptSpace { Canvas, World, Screen };
+
+struct ScriptStep {
+    ScriptAction action = ScriptAction::Wait;
+    double time = 0.0;  // when it runs, in seconds from the start
+    glm::vec2 point{0.0f};
+    ScriptSpace space = ScriptSpace::Canvas;
+    std::string target;  // click
+    Key key = Key::Count;
+    std::string name;  // screenshot file name, without folder or extension
+};
+
+struct InputScript {
+    std::vector<ScriptStep> steps;
+    double duration() const { return steps.empty() ? 0.0 : steps.back().time; }
+
+    // Nothing, with a one-line reason in `error`, for malformed JSON or a step that cannot run.
+    static std::optional<InputScript> Parse(std::string_view json, std::string& error);
+    static std::optional<InputScript> Load(const std::filesystem::path& file, std::string& error);
+};
+
+}  // namespace tt

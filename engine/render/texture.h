@@ -1,0 +1,88 @@
+#pragma once
+// Textures a material can sample. Texture2D keeps its pixels on the CPU and uploads changed regions
+// when the device next uses it (after Apply); RenderTexture lives on the device only.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/render/color.h"
+#include "engine/render/gpu_enums.h"
+#include "engine/render/rect.h"
+#include "engine/storage/image.h"
+
+namespace tt {
+
+class Texture {
+public:
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::uint64_t id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    virtual bool isRenderTexture() const = 0;
+
+    FilterMode filterMode() const { return filter_; }
+    WrapMode wrapMode() const { return wrap_; }
+    void SetFilterMode(FilterMode filter) { filter_ = filter; }
+    void SetWrapMode(WrapMode wrap) { wrap_ = wrap; }
+
+protected:
+    Texture(int width, int height, TextureFormat format);
+
+private:
+    std::uint64_t id_;
+    int width_;
+    int height_;
+    TextureFormat format_;
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Clamp;
+};
+
+class Texture2D final : public Texture {
+public:
+    // Sides are clamped to at least 1. New pixels are transparent black.
+    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA8,
+                                             FilterMode filter = FilterMode::Bilinear,
+                                             WrapMode wrap = WrapMode::Clamp);
+    // Tightly packed RGBA8 rows, row 0 at the bottom (texture coordinate v = 0).
+    static std::shared_ptr<Texture2D> FromRGBA8(int width, int height, std::span<const std::uint8_t> rgba);
+    // From a decoded picture (rows top to bottom): flipped so that the picture's top is at v = 1.
+    static std::shared_ptr<Texture2D> FromImage(const Image& image, FilterMode filter = FilterMode::Bilinear,
+                                                WrapMode wrap = WrapMode::Clamp);
+
+    bool isRenderTexture() const override { return false; }
+
+    // Writes are kept on the CPU until Apply(). Out-of-range pixels and short spans are ignored.
+    void SetPixel(int x, int y, Color color);
+    Color GetPixel(int x, int y) const;
+    void SetPixels(std::span<const Color> pixels);  // width*height colours, row 0 at the bottom
+    void SetPixelsRGBA8(std::span<const std::uint8_t> rgba);
+    void SetRegion(const RectInt& region, std::span<const Color> pixels);
+    void SetRegionRGBA8(const RectInt& region, std::span<const std::uint8_t> rgba);
+    void Apply();
+
+    // Raw storage: 4 bytes per pixel for RGBA8, 4 halves (8 bytes) for RGBA16F.
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+    int bytesPerPixel() const { return format() == TextureFormat::RGBA8 ? 4 : 8; }
+
+    // Upload bookkeeping for devices: the version grows with each Apply that changed something.
+    std::uint64_t version() const { return version_; }
+    RectInt dirtyRegion() const { return applied_; }
+    void MarkUploaded() { applied_ = {}; }
+
+private:
+    Texture2D(int width, int height, TextureFormat format);
+    void Touch(const RectInt& region);
+    void WriteColor(std::size_t pixelIndex, Color color);
+
+    std::vector<std::uint8_t> bytes_;
+    RectInt pending_{};  // changed since the last Apply
+    RectInt applied_{};  // changed and applied, not yet uploaded
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace tt

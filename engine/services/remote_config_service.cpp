@@ -1,0 +1,194 @@
+#include "engine/services/remote_config_service.h"
+
+#include <curl/curl.h>
+#include <nlohmann/json.hpp>
+
+#include <mutex>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "engine/storage/main_thread_queue.h"
+#include "engine/storage/storage_paths.h"
+
+namespace tt {
+namespace {
+
+constexpr std::size_t MAX_RESPONSE_BYTES = 1 << 20;
+
+using ValueMap = std::map<std::string, std::string, std::less<>>;
+
+struct FetchOutcome {
+    bool ok = false;
+    std::string error;
+    ValueMap values;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    if (body->size() + size * count > MAX_RESPONSE_BYTES) return 0;  // aborts the transfer
+    body->append(data, size * count);
+    return size * count;
+}
+
+bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::string& body,
+                  std::string& error) {
+    static std::once_flag curlReady;
+    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        error = "cannot start a web request";
+        return false;
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    // Only web protocols, also after redirects: a server cannot send us to local files.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        error = url + ": " + curl_easy_strerror(code);
+        return false;
+    }
+    if (status != 200) {
+        error = url + ": HTTP status " + std::to_string(status);
+        return false;
+    }
+    return true;
+}
+
+std::string ValueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump();  // numbers and booleans as written; nested data as its JSON text
+}
+
+FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
+    FetchOutcome outcome;
+    std::string text;
+    const std::string& source = settings.source;
+    if (source.empty()) {
+        outcome.error = "no remote configuration source (offline)";
+        return outcome;
+    }
+    if (source.starts_with("http://") || source.starts_with("https://")) {
+        if (!DownloadText(source, settings.timeout, text, outcome.error)) return outcome;
+    } else {
+        const auto path = source.starts_with("file://") ? PathFromFileUrl(source)
+                                                        : std::optional<std::filesystem::path>(source);
+        if (!path) {
+            outcome.error = source + ": unsupported source";
+            return outcome;
+        }
+        auto contents = ReadTextFile(*path, &outcome.error);
+        if (!contents) return outcome;
+        text = std::move(*contents);
+    }
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        outcome.error = source + ": not a JSON object";
+        return outcome;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_null()) outcome.values[key] = ValueText(value);
+    }
+    outcome.ok = true;
+    return outcome;
+}
+
+}  // namespace
+
+// State that fetch completions reach through a weak reference, so a completion that arrives after
+// its service is gone does nothing.
+struct RemoteConfigService::Shared {
+    ValueMap defaults;
+    ValueMap fetched;
+    ValueMap active;
+    bool hasUnactivated = false;
+    ConfigInfo info;
+    std::vector<std::thread> workers;  // joined when the service goes
+};
+
+RemoteConfigService::RemoteConfigService() : shared_(std::make_shared<Shared>()) {}
+
+RemoteConfigService::~RemoteConfigService() {
+    auto workers = std::move(shared_->workers);
+    shared_.reset();
+    for (auto& worker : workers) worker.join();
+}
+
+RemoteConfigService& RemoteConfigService::Instance() {
+    static RemoteConfigService service;
+    return service;
+}
+
+void RemoteConfigService::Configure(RemoteConfigSettings settings) { settings_ = std::move(settings); }
+
+void RemoteConfigService::SetDefaults(const std::vector<std::pair<std::string, ConfigDefault>>& defaults) {
+    shared_->defaults.clear();
+    for (const auto& [key, value] : defaults) shared_->defaults[key] = ConfigValue::FromDefault(value).StringValue();
+}
+
+void RemoteConfigService::FetchAsync(std::chrono::seconds, FetchCallback onComplete) {
+    const auto now = std::chrono::system_clock::now();
+    std::weak_ptr<Shared> weak = shared_;
+    if (settings_.simulateThrottling) {
+        const auto until = now + settings_.throttleDuration;
+        PostToMainThread([weak, until, onComplete = std::move(onComplete)] {
+            auto shared = weak.lock();
+            if (!shared) return;
+            shared->info.lastFetchStatus = LastFetchStatus::Failure;
+            shared->info.lastFetchFailureReason = FetchFailureReason::Throttled;
+            shared->info.throttledEndTime = until;
+            if (onComplete) onComplete(FetchTask{FetchTaskStatus::Faulted, "fetch throttled"});
+        });
+        return;
+    }
+    shared_->info.lastFetchStatus = LastFetchStatus::Pending;
+    shared_->workers.emplace_back([weak, settings = settings_, onComplete = std::move(onComplete)] {
+        FetchOutcome outcome = ReadSource(settings);
+        PostToMainThread([weak, outcome = std::move(outcome), onComplete]() mutable {
+            auto shared = weak.lock();
+            if (!shared) return;
+            if (outcome.ok) {
+                shared->fetched = std::move(outcome.values);
+                shared->hasUnactivated = true;
+                shared->info.lastFetchStatus = LastFetchStatus::Success;
+                shared->info.fetchTime = std::chrono::system_clock::now();
+            } else {
+                shared->info.lastFetchStatus = LastFetchStatus::Failure;
+                shared->info.lastFetchFailureReason = FetchFailureReason::Error;
+            }
+            if (onComplete) {
+                onComplete(outcome.ok ? FetchTask{} : FetchTask{FetchTaskStatus::Faulted, outcome.error});
+            }
+        });
+    });
+}
+
+const ConfigInfo& RemoteConfigService::Info() const { return shared_->info; }
+
+bool RemoteConfigService::Activate() {
+    if (!shared_->hasUnactivated) return false;
+    shared_->active = shared_->fetched;
+    shared_->hasUnactivated = false;
+    return true;
+}
+
+ConfigValue RemoteConfigService::GetValue(std::string_view key) const {
+    if (auto it = shared_->active.find(key); it != shared_->active.end()) {
+        return ConfigValue(it->second, ConfigValueSource::Remote);
+    }
+    if (auto it = shared_->defaults.find(key); it != shared_->defaults.end()) {
+        return ConfigValue(it->second, ConfigValueSource::Default);
+    }
+    return {};
+}
+
+}  // namespace tt

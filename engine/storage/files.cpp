@@ -1,0 +1,122 @@
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace tt {
+namespace {
+
+bool Fail(std::string* error, const std::filesystem::path& file, const std::string& reason) {
+    if (error) *error = file.string() + ": " + reason;
+    return false;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
+    static std::atomic<unsigned> counter{0};
+    return file.parent_path() /
+           ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+            std::to_string(counter++));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(error, file, "cannot open for reading");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Fail(error, file, "read failed");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(error, file, "cannot open for reading");
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Fail(error, file, "read failed");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::vector<std::string> ListDirectory(const std::filesystem::path& dir, std::string* error) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec)) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        names.push_back(entry.path().filename().string());
+    }
+    if (ec) Fail(error, dir, ec.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return Fail(error, folder, ec.message());
+
+    const std::filesystem::path temporary = TemporaryNameBeside(folder / file.filename());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(error, temporary, ErrnoText());
+    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    const std::string writeError = written ? "" : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(temporary.c_str());
+        return Fail(error, file, written ? "close failed" : writeError);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::string renameError = ErrnoText();
+        ::unlink(temporary.c_str());
+        return Fail(error, file, renameError);
+    }
+    if (!SyncFolder(folder)) return Fail(error, folder, "folder sync failed: " + ErrnoText());
+    return true;
+}
+
+bool WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text, std::string* error) {
+    return WriteFileAtomic(
+        file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
+}  // namespace tt

@@ -1,0 +1,24 @@
+// PNG decoding to RGBA8 and encoding from it (libpng).
+// Palette, grey, low-bit and 16-bit files are converted to 8-bit RGBA; alpha values are kept
+// exactly (no gamma or premultiplication is applied). Failures return nothing and fill `error`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/storage/image.h"
+
+namespace tt {
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::string* error = nullptr);
+// Encodes and writes atomically: the file holds either the old or the new picture, never half of one.
+bool SavePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);
+
+}  // namespace tt

@@ -1,0 +1,71 @@
+#pragma once
+// Turns the input model's touches (the mouse is finger 0) into UI pointer
+// events: down, up and click on the topmost element's handlers, enter/exit as
+// the finger moves, and begin-drag / drag / end-drag once a finger moves more
+// than the drag threshold. A drag that goes to another handler than the press
+// (a list scrolled from one of its buttons) cancels the click.
+//
+// Put one EventSystem in the scene; it works in its Update.
+#include <map>
+
+#include "engine/core/component.h"
+#include "engine/ui/pointer_events.h"
+
+namespace tt {
+
+class EventSystem : public Component {
+public:
+    float dragThresholdPixels = 12.0f;
+
+    // The enabled event system, or nullptr.
+    static EventSystem* current();
+
+    // Answered for any screen position (no event system needed).
+    static bool IsPointerOverUI(glm::vec2 screen);
+    // Is the given finger currently over a UI element?
+    static bool IsPointerOverUI(int fingerId);
+
+    GameObject* selected() const { return selected_.Get(); }
+    void SetSelected(GameObject* object);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // Handles one pointer step; Update feeds it from the input model.
+    void Press(int pointerId, glm::vec2 position);
+    void Move(int pointerId, glm::vec2 position);
+    void Release(int pointerId, glm::vec2 position);
+
+private:
+    void UpdateHover(PointerEventData& pointer, GameObject* hit);
+
+    std::map<int, PointerEventData> pointers_;
+    Handle<GameObject> selected_;
+};
+
+// The nearest object from `start` up through its parents with an enabled
+// component implementing I, or nullptr.
+template <class I>
+GameObject* FindEventHandler(GameObject* start) {
+    for (GameObject* object = start; object;) {
+        for (Component* component : object->components()) {
+            if (component->isActiveAndEnabled() && dynamic_cast<I*>(component)) return object;
+        }
+        Transform* parent = object->transform().parent();
+        object = parent ? &parent->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+// Calls `call` on every enabled component of `object` implementing I.
+template <class I, class F>
+void ExecuteEvent(GameObject* object, F&& call) {
+    if (!object) return;
+    for (Component* component : object->components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<I*>(component)) call(*handler);
+    }
+}
+
+}  // namespace tt

@@ -1,0 +1,36 @@
+#include "engine/ui/toggle_button_group.h"
+
+namespace tt {
+
+void ToggleButtonGroup::Awake() {
+    if (!toggleButtons.empty()) return;
+    for (ToggleButtonBase* toggle : gameObject().GetComponentsInChildren<ToggleButtonBase>(true)) {
+        if (&toggle->gameObject() != &gameObject()) toggleButtons.emplace_back(toggle);
+    }
+}
+
+void ToggleButtonGroup::Start() {
+    StartRoutine(WireAfterOneFrame());
+}
+
+Routine ToggleButtonGroup::WireAfterOneFrame() {
+    co_await NextFrame();
+    for (size_t i = 0; i < toggleButtons.size(); ++i) {
+        ToggleButtonBase* toggle = toggleButtons[i].Get();
+        if (!toggle || !toggle->GetButton()) continue;
+        const int index = static_cast<int>(i);
+        toggle->GetButton()->onClick.AddListener([this, index] { OnToggleButton(index, false); });
+    }
+    OnToggleButton(toggleIndex, true);
+}
+
+void ToggleButtonGroup::OnToggleButton(int index, bool isFirst) {
+    if (!isFirst && index == toggleIndex) return;
+    toggleIndex = index;
+    for (size_t i = 0; i < toggleButtons.size(); ++i) {
+        if (ToggleButtonBase* toggle = toggleButtons[i].Get())
+            toggle->SetToggle(static_cast<int>(i) == index);
+    }
+}
+
+}  // namespace tt

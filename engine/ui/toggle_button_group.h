@@ -1,0 +1,33 @@
+#pragma once
+// A radio group of toggle buttons (the menu tabs). One frame after it starts
+// it wires each button's click to select that button and selects toggleIndex;
+// selecting turns the chosen button on and every other one off, so a button's
+// OnClickAction runs exactly when it was not already on. Clicking the selected
+// button again does nothing.
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/ui/toggle_button.h"
+
+namespace tt {
+
+class ToggleButtonGroup : public Component {
+public:
+    int toggleIndex = 0;
+    // By default every toggle button among the group's children.
+    std::vector<Handle<ToggleButtonBase>> toggleButtons;
+
+    int ToggleIndex() const { return toggleIndex; }
+    const std::vector<Handle<ToggleButtonBase>>& ToggleButtons() const { return toggleButtons; }
+
+    void OnToggleButton(int index, bool isFirst);
+    void Toggle(int index) { OnToggleButton(index, false); }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    Routine WireAfterOneFrame();
+};
+
+}  // namespace tt

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "engine/jobs/job_system.h"
+#include "game/coloring/open_areas.h"
+#include "game/coloring/region_extraction.h"
+
+namespace game {
+namespace {
+
+constexpr std::uint8_t ALPHA_ZERO_ONLY = 0xFF;
+constexpr std::size_t RECORD_BATCH = 64;
+constexpr std::size_t ROW_BATCH = 16;
+
+// The record's box clipped to the picture, or nothing when the record cannot fill.
+std::optional<AreaBox> FillBox(const SpriteData& record, int width, int height) {
+    const Int2 s = record.startPos, c = record.centerPos, z = record.sizeSprite;
+    if (z.x < 1 || z.y < 1) return std::nullopt;
+    const std::int64_t offset = (std::int64_t{c.y} - s.y) * z.x + (std::int64_t{c.x} - s.x);
+    if (offset >= static_cast<std::int64_t>(z.x) * z.y) return std::nullopt;
+    const AreaBox box{std::max(s.x, 0), std::max(s.y, 0),
+                      static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{s.x} + z.x, width - 1)),
+                      static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{s.y} + z.y, height - 1))};
+    if (c.x < box.minX || c.x > box.maxX || c.y < box.minY || c.y > box.maxY) return std::nullopt;
+    return box;
+}
+
+bool Contains(const AreaBox& outer, const AreaBox& inner) {
+    return outer.minX <= inner.minX && outer.minY <= inner.minY && inner.maxX <= outer.maxX && inner.maxY <= outer.maxY;
+}
+
+// Fill of one record restricted to its box, for the rare records whose area it does not cover
+// whole or that share their area with another record.
+void FillWithinBox(const PictureView& lineArt, const PictureView& finished, const AreaBox& box, Int2 seed,
+                   std::uint16_t cell, RegionIndexImage& out) {
+    const int boxWidth = box.maxX - box.minX + 1;
+    std::vector<bool> visited(static_cast<std::size_t>(boxWidth) * (box.maxY - box.minY + 1));
+    auto visit = [&](int x, int y) {
+        const std::size_t local = static_cast<std::size_t>(y - box.minY) * boxWidth + (x - box.minX);
+        if (visited[local] || lineArt.Alpha(x, y) != 0) return false;
+        visited[local] = true;
+        return true;
+    };
+    std::deque<Int2> queue;
+    if (visit(seed.x, seed.y)) queue.push_back(seed);
+    while (!queue.empty()) {
+        const Int2 p = queue.front();
+        queue.pop_front();
+        std::uint16_t& target = out.cells[static_cast<std::size_t>(p.y) * out.width + p.x];
+        if (!RegionIndexImage::IsClaimed(target) && !finished.IsBlack(p.x, p.y)) target = cell;
+        if (p.x > box.minX && visit(p.x - 1, p.y)) queue.push_back({p.x - 1, p.y});
+        if (p.x < box.maxX && visit(p.x + 1, p.y)) queue.push_back({p.x + 1, p.y});
+        if (p.y > box.minY && visit(p.x, p.y - 1)) queue.push_back({p.x, p.y - 1});
+        if (p.y < box.maxY && visit(p.x, p.y + 1)) queue.push_back({p.x, p.y + 1});
+    }
+}
+
+}  // namespace
+
+void FillRuntimeJob::Execute() {
+    const PictureView& lineArt = Colors;
+    const PictureView& finished = FinalColor;
+    const std::vector<SpriteData>& records = *spriteDataBaked;
+    RegionIndexImage& out = *colorGenerate;
+    out.width = lineArt.width;
+    out.height = lineArt.height;
+    out.cells.assign(lineArt.PixelCount(), RegionIndexImage::UNCLAIMED);
+
+    const OpenAreas areas = OpenAreas::Find(lineArt, ALPHA_ZERO_ONLY, /*parallel=*/true);
+    const std::vector<AreaBox> areaBoxes = areas.Boxes();
+
+    // Which open area each record's seed lies in, and whether its box takes in all of that area.
+    const std::size_t recordCount = std::min(records.size(), MAX_REGION_COUNT);
+    std::vector<std::int32_t> seedArea(recordCount, -1);
+    std::vector<char> coversArea(recordCount, 0);
+    std::vector<AreaBox> fillBoxes(recordCount);
+    tt::ScheduleParallelFor(recordCount, RECORD_BATCH, [&](std::size_t k) {
+        const std::optional<AreaBox> box = FillBox(records[k], lineArt.width, lineArt.height);
+        if (!box) return;
+        const std::int32_t run = areas.RunAt(records[k].centerPos.x, records[k].centerPos.y);
+        if (run < 0) return;
+        seedArea[k] = areas.AreaOfRun(run);
+        fillBoxes[k] = *box;
+        coversArea[k] = Contains(*box, areaBoxes[seedArea[k]]);
+    }).Complete();
+
+    // An area filled by exactly one record whose box covers it is claimed whole; any other case
+    // goes through the fill within the box, in record order.
+    constexpr std::int32_t NONE = -1;
+    std::vector<std::int32_t> owner(areas.AreaCount(), NONE);
+    std::vector<char> boxedArea(areas.AreaCount(), 0);
+    std::vector<std::size_t> boxedRecords;
+    for (std::size_t k = 0; k < recordCount; ++k) {
+        const std::int32_t area = seedArea[k];
+        if (area < 0) continue;
+        if (owner[area] == NONE) {
+            owner[area] = static_cast<std::int32_t>(k);
+            boxedArea[area] = !coversArea[k];
+        } else {
+            boxedArea[area] = 1;
+        }
+    }
+    for (std::size_t k = 0; k < recordCount; ++k) {
+        if (seedArea[k] >= 0 && boxedArea[seedArea[k]]) boxedRecords.push_back(k);
+    }
+
+    tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
+        for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
+            std::uint16_t* cells = out.cells.data() + static_cast<std::size_t>(y) * out.width;
+            const std::uint8_t* finalRow = finished.Row(y);
+            for (std::int32_t r = areas.RowBegin(y); r < areas.RowEnd(y); ++r) {
+                const std::int32_t area = areas.AreaOfRun(r);
+                if (owner[area] == NONE || boxedArea[area]) continue;
+                const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);
+                const PixelRun& run = areas.Run(r);
+                for (int x = run.x0; x < run.x1; ++x) {
+                    const std::uint8_t* p = finalRow + x * 4;
+                    cells[x] = (p[0] | p[1] | p[2]) != 0 ? cell : RegionIndexImage::UNCLAIMED;
+                }
+            }
+        }
+    }).Complete();
+
+    for (std::size_t k : boxedRecords) {
+        FillWithinBox(lineArt, finished, fillBoxes[k], records[k].centerPos,
+                      RegionIndexImage::Cell(static_cast<int>(k)), out);
+    }
+}
+
+RegionIndexImage ExtractRegionIndex(const PictureView& lineArt, const PictureView& finished,
+                                    const std::vector<SpriteData>& regions) {
+    RegionIndexImage image;
+    FillRuntimeJob{lineArt, finished, &regions, &image}.Execute();
+    FillStrokeJob{&image}.Execute();
+    return image;
+}
+
+}  // namespace game

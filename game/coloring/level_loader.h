@@ -1,0 +1,48 @@
+// Reads a coloring picture's three files, hands them to the level's LevelFillColor, builds the level
+// and posts LoadLevelComplete when it is ready.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/render/texture.h"
+#include "game/coloring/level_files.h"
+#include "game/coloring/level_fill_color.h"
+
+namespace game {
+
+class LevelLoader : public tt::Component {
+public:
+    // Creates the "Level" object with its LevelFillColor; it lives as long as the loader.
+    void Start() override;
+
+    LevelFillColor* GeneratedLevel() const { return generatedLevel; }
+
+    // Reads the files, builds the level, shows saved progress, posts LoadLevelComplete. When a
+    // picture is missing or unreadable, or the region list is not valid, the level is not built and
+    // nothing is posted; a missing region list keeps the previous one.
+    tt::Routine LoadLevelRoutine(int level);
+    void LoadLevel(int level);
+    tt::Routine LoadLevelMainTexture(int level);
+    tt::Routine LoadLevelStrokeTexture(int level);
+    tt::Routine LoadLevelData(int level);
+    // Destroys the open level's layers; the "Level" object and its components stay for the next one.
+    void ClearLevel();
+
+    // The category of the current play record; the coloring data controller keeps it up to date.
+    CategoryTypes category = CategoryTypes::Vehicle;
+    // Empty means the engine's content root.
+    std::string contentRoot;
+    bool IsDirty = false;
+
+private:
+    std::string PathOf(int level, LevelFile file) const;
+    // Reads a picture directly or by request; null when it is missing or not a picture.
+    tt::Routine ReadPicture(std::string path, bool directFilterPoint, std::shared_ptr<tt::Texture2D>* out);
+
+    LevelFillColor* generatedLevel = nullptr;
+    bool regionListBroken_ = false;  // the last region list read was not valid: the load stops
+};
+
+}  // namespace game

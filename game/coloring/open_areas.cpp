@@ -1,0 +1,169 @@
+#include "game/coloring/open_areas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+#include "engine/jobs/job_system.h"
+
+namespace game {
+namespace {
+
+// Runs and provisional parents of one strip of rows, indices local to the strip.
+struct Strip {
+    int y0 = 0, y1 = 0;
+    std::vector<std::int32_t> rowStart;
+    std::vector<PixelRun> runs;
+    std::vector<std::int32_t> parent;
+};
+
+std::int32_t FindRoot(std::vector<std::int32_t>& parent, std::int32_t i) {
+    std::int32_t root = i;
+    while (parent[root] != root) root = parent[root];
+    while (parent[i] != root) {
+        const std::int32_t next = parent[i];
+        parent[i] = root;
+        i = next;
+    }
+    return root;
+}
+
+// The smaller root wins, so that every root is the first run of its area.
+void Unite(std::vector<std::int32_t>& parent, std::int32_t a, std::int32_t b) {
+    a = FindRoot(parent, a);
+    b = FindRoot(parent, b);
+    if (a < b) parent[b] = a;
+    else if (b < a) parent[a] = b;
+}
+
+// Joins the runs of two neighbouring rows that share at least one column.
+void UniteRows(std::vector<std::int32_t>& parent, const std::vector<PixelRun>& runs, std::int32_t below,
+               std::int32_t belowEnd, std::int32_t above, std::int32_t aboveEnd) {
+    while (below < belowEnd && above < aboveEnd) {
+        const PixelRun& b = runs[below];
+        const PixelRun& a = runs[above];
+        if (b.x1 <= a.x0) {
+            ++below;
+        } else if (a.x1 <= b.x0) {
+            ++above;
+        } else {
+            Unite(parent, below, above);
+            if (b.x1 < a.x1) ++below;
+            else ++above;
+        }
+    }
+}
+
+void ScanRow(const std::uint8_t* row, int width, std::uint32_t closedBits, std::vector<PixelRun>& runs) {
+    // Alpha is the top byte of each little-endian pixel word; four pixels are tested at once.
+    const std::uint64_t closedPair = (static_cast<std::uint64_t>(closedBits) << 56) | (closedBits << 24);
+    auto closed = [&](int x) { return (row[x * 4 + 3] & closedBits) != 0; };
+    int x = 0;
+    while (x < width) {
+        while (x < width && closed(x)) ++x;
+        if (x >= width) break;
+        const int start = x;
+        while (x + 4 <= width) {
+            std::uint64_t words[2];
+            std::memcpy(words, row + x * 4, sizeof words);
+            if (((words[0] | words[1]) & closedPair) != 0) break;
+            x += 4;
+        }
+        while (x < width && !closed(x)) ++x;
+        runs.push_back({start, x});
+    }
+}
+
+void LabelStrip(const PictureView& picture, std::uint32_t closedBits, Strip& strip) {
+    strip.rowStart.assign(1, 0);
+    for (int y = strip.y0; y < strip.y1; ++y) {
+        ScanRow(picture.Row(y), picture.width, closedBits, strip.runs);
+        strip.rowStart.push_back(static_cast<std::int32_t>(strip.runs.size()));
+    }
+    strip.parent.resize(strip.runs.size());
+    for (std::size_t i = 0; i < strip.parent.size(); ++i) strip.parent[i] = static_cast<std::int32_t>(i);
+    for (std::size_t r = 1; r + 1 < strip.rowStart.size(); ++r) {
+        UniteRows(strip.parent, strip.runs, strip.rowStart[r - 1], strip.rowStart[r], strip.rowStart[r],
+                  strip.rowStart[r + 1]);
+    }
+}
+
+int StripCount(int height, bool parallel) {
+    if (!parallel) return 1;
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(height / 32, 1, threads * 2);
+}
+
+}  // namespace
+
+OpenAreas OpenAreas::Find(const PictureView& picture, std::uint8_t closedAlphaBits, bool parallel) {
+    OpenAreas areas;
+    areas.width_ = picture.width;
+    areas.height_ = picture.height;
+    const int stripCount = StripCount(picture.height, parallel);
+    std::vector<Strip> strips(stripCount);
+    for (int s = 0; s < stripCount; ++s) {
+        strips[s].y0 = static_cast<int>(static_cast<long long>(picture.height) * s / stripCount);
+        strips[s].y1 = static_cast<int>(static_cast<long long>(picture.height) * (s + 1) / stripCount);
+    }
+    if (stripCount == 1) {
+        LabelStrip(picture, closedAlphaBits, strips[0]);
+    } else {
+        tt::ScheduleParallelFor(strips.size(), 1,
+                                [&](std::size_t s) { LabelStrip(picture, closedAlphaBits, strips[s]); })
+            .Complete();
+    }
+
+    std::size_t runCount = 0;
+    for (const Strip& strip : strips) runCount += strip.runs.size();
+    areas.runs_.reserve(runCount);
+    std::vector<std::int32_t>& parent = areas.areaOfRun_;
+    parent.reserve(runCount);
+    areas.rowStart_.reserve(picture.height + 1);
+    for (const Strip& strip : strips) {
+        const auto offset = static_cast<std::int32_t>(areas.runs_.size());
+        areas.runs_.insert(areas.runs_.end(), strip.runs.begin(), strip.runs.end());
+        for (std::int32_t p : strip.parent) parent.push_back(p + offset);
+        for (std::size_t r = 0; r + 1 < strip.rowStart.size(); ++r) areas.rowStart_.push_back(strip.rowStart[r] + offset);
+    }
+    areas.rowStart_.push_back(static_cast<std::int32_t>(areas.runs_.size()));
+    for (int s = 1; s < stripCount; ++s) {
+        const int y = strips[s].y0;
+        if (y == 0 || y >= picture.height) continue;
+        UniteRows(parent, areas.runs_, areas.rowStart_[y - 1], areas.rowStart_[y], areas.rowStart_[y],
+                  areas.rowStart_[y + 1]);
+    }
+
+    // Every parent comes before its child (the smaller root wins each union), so one pass in run
+    // order replaces parents by area numbers: a parent has been renumbered by the time it is read.
+    for (std::size_t i = 0; i < parent.size(); ++i) {
+        const std::int32_t p = parent[i];
+        parent[i] = p == static_cast<std::int32_t>(i) ? areas.areaCount_++ : parent[p];
+    }
+    return areas;
+}
+
+std::int32_t OpenAreas::RunAt(int x, int y) const {
+    if (y < 0 || y >= height_) return -1;
+    const auto begin = runs_.begin() + rowStart_[y];
+    const auto end = runs_.begin() + rowStart_[y + 1];
+    const auto it = std::upper_bound(begin, end, x, [](int value, const PixelRun& run) { return value < run.x1; });
+    if (it == end || it->x0 > x) return -1;
+    return static_cast<std::int32_t>(it - runs_.begin());
+}
+
+std::vector<AreaBox> OpenAreas::Boxes() const {
+    std::vector<AreaBox> boxes(areaCount_, AreaBox{width_, height_, -1, -1});
+    for (int y = 0; y < height_; ++y) {
+        for (std::int32_t r = rowStart_[y]; r < rowStart_[y + 1]; ++r) {
+            AreaBox& box = boxes[areaOfRun_[r]];
+            box.minX = std::min(box.minX, runs_[r].x0);
+            box.maxX = std::max(box.maxX, runs_[r].x1 - 1);
+            box.minY = std::min(box.minY, y);
+            box.maxY = std::max(box.maxY, y);
+        }
+    }
+    return boxes;
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The region-index image: for every pixel of a picture, the region a tap on it fills.
+//
+// Region k is written as the colour (k mod 256 / 256, 1, k div 256 / 256, 1) — green marks the pixel
+// as claimed — and read back as the integer part of red * 256 + blue * 65536. In memory the image
+// keeps one 16-bit cell per pixel (claimed bit + region number); the texture the "Mask" shader reads
+// carries the same two bytes (see RegionIndexTextureBytes).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/color.h"
+
+namespace game {
+
+tt::Color EncodeRegionIndex(int region);
+int DecodeRegionIndex(const tt::Color& color);
+
+struct RegionIndexImage {
+    static constexpr std::uint16_t CLAIMED = 0x8000;
+    static constexpr std::uint16_t UNCLAIMED = 0;
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> cells;  // bottom row first; UNCLAIMED or CLAIMED | region
+
+    static std::uint16_t Cell(int region) { return static_cast<std::uint16_t>(CLAIMED | region); }
+    static bool IsClaimed(std::uint16_t cell) { return (cell & CLAIMED) != 0; }
+
+    // The region at (x, y), or nothing for an unclaimed or outside pixel.
+    std::optional<int> RegionAt(int x, int y) const;
+};
+
+// RGBA8 texels, bottom row first: red = region mod 256, green = 255 when claimed, blue = region
+// div 256, alpha = 255 when claimed. The shader decodes red + 256 * blue from them.
+std::vector<std::uint8_t> RegionIndexTextureBytes(const RegionIndexImage& image);
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/coloring/region_params.h"
+
+#include <cmath>
+
+namespace game {
+
+glm::ivec2 RegionDataPixel(int element) { return {element % REGION_PARAMS_SIDE, element / REGION_PARAMS_SIDE}; }
+
+glm::ivec2 RegionColorPixel(int element) { return RegionDataPixel(element + REGION_COLOR_OFFSET); }
+
+RegionShape RegionShapeOf(const SpriteData& region, int pictureWidth) {
+    const float w = static_cast<float>(pictureWidth);
+    const float halfX = region.sizeSprite.x * 0.5f, halfY = region.sizeSprite.y * 0.5f;
+    return {(halfX + region.startPos.x) / w, (halfY + region.startPos.y) / w, std::sqrt(halfX * halfX + halfY * halfY) / w};
+}
+
+bool IsElementRecord(const SpriteData& region) {
+    const long long area = static_cast<long long>(region.sizeSprite.x) * region.sizeSprite.y;
+    if (area < 2) return false;
+    const long long offset = static_cast<long long>(region.centerPos.y - region.startPos.y) * region.sizeSprite.x +
+                             (region.centerPos.x - region.startPos.x);
+    return offset < area;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/core/event_controller.h"
+
+#include "engine/core/log.h"
+
+namespace game {
+
+void EventController::Notify(EventName eventName, const EventArgs& p) {
+    if (!OnNotify.HasSubscribers()) {
+        tt::log::Warn("EventController.OnNotify have not been subscribed!");
+        return;
+    }
+    OnNotify.Invoke(eventName, p);
+}
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/drawing/level_preview.h"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/gl/gl_render_device.h"
+#include "engine/render/gl/gl_window.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_pipeline.h"
+#include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/png_codec.h"
+#include "engine/storage/storage_paths.h"
+#include "game/drawing/level_catalogue.h"
+#include "game/drawing/level_controller.h"
+
+namespace game {
+
+namespace {
+
+constexpr int PICTURE_SIDE = 1024;
+constexpr glm::ivec2 GAME_SCREEN{1080, 1920};  // area textures are sized as on a phone
+constexpr float MARGIN = 1.1f;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tracetint: %s\n", message.c_str());
+    return 1;
+}
+
+std::optional<std::string> ReadContent(const std::string& path, std::string& error) {
+    const auto file = tt::JoinUnder(tt::ContentFolder(), path);
+    if (!file) {
+        error = "\"" + path + "\" is not under the content root";
+        return std::nullopt;
+    }
+    return tt::ReadTextFile(*file, &error);
+}
+
+// The template path the request names, or an error.
+std::optional<std::string> TemplatePath(const LevelPreviewRequest& request, std::string& error) {
+    const auto text = ReadContent(CATALOGUE_PATH, error);
+    if (!text) return std::nullopt;
+    const auto catalogue = ParseLevelCatalogue(*text, error);
+    if (!catalogue) return std::nullopt;
+    if (!request.galleryId.empty()) {
+        for (const LevelGalleryRef& ref : catalogue->levelGalleryRefs)
+            if (ref.id == request.galleryId) return ref.referenceObject;
+        error = "no gallery picture \"" + request.galleryId + "\" in the catalogue";
+        return std::nullopt;
+    }
+    const int index = LevelCollection::NormalLevelIndex(request.level, static_cast<int>(catalogue->drawLevelRefs.size()));
+    if (index < 0) {
+        error = "the catalogue lists no drawing levels";
+        return std::nullopt;
+    }
+    return catalogue->drawLevelRefs[static_cast<size_t>(index)];
+}
+
+// Shows the level as finished: every line drawn, every area in its own colour.
+glm::vec4 ShowFinished(LevelController& level) {
+    constexpr float BIG = std::numeric_limits<float>::max();
+    glm::vec4 bound{BIG, BIG, -BIG, -BIG};
+    auto widen = [&](glm::vec2 lo, glm::vec2 hi) {
+        bound = {std::min(bound.x, lo.x), std::min(bound.y, lo.y), std::max(bound.z, hi.x), std::max(bound.w, hi.y)};
+    };
+    for (auto& outline : level.masterOutlineInstances) {
+        outline->gameObject().SetActive(true);
+        outline->outline.ForceCompleted();
+        outline->Sync();
+        widen(outline->outline.center - outline->outline.size / 2.0f, outline->outline.center + outline->outline.size / 2.0f);
+    }
+    for (auto& outline : level.decorOutlines) outline->gameObject().SetActive(true);
+    for (auto& sprite : level.decorSpriteRenderers) {
+        sprite->gameObject().SetActive(true);
+        glm::vec3 lo, hi;
+        sprite->GetBounds(lo, hi);
+        widen(lo, hi);
+    }
+    for (auto& area : level.colorAreaInstances) {
+        area->gameObject().SetActive(true);
+        const ColorArea& a = area->area;
+        const glm::vec4 colors[3] = {a.colorA, a.colorB, a.colorC};
+        area->FillWithColor(colors[std::clamp(a.rightColorIndex, 0, 2)]);
+        widen(a.Center() - a.Size() / 2.0f, a.Center() + a.Size() / 2.0f);
+    }
+    for (auto& area : level.unusedColorAreaInstances) area->gameObject().SetActive(true);
+    if (bound.x > bound.z) bound = {-50, -50, 50, 50};
+    return bound;
+}
+
+}  // namespace
+
+void AddLevelPreviewOptions(CLI::App& cli, LevelPreviewRequest& request) {
+    auto* level = cli.add_option("--preview-level", request.level,
+                                 "Write a picture of drawing level N, finished, and quit")
+                      ->check(CLI::PositiveNumber);
+    cli.add_option("--preview-gallery", request.galleryId,
+                   "Write a picture of the gallery picture ID, finished, and quit")
+        ->excludes(level);
+}
+
+std::string LevelPreviewFileName(const LevelPreviewRequest& request) {
+    if (!request.galleryId.empty()) return "gallery-" + request.galleryId + ".png";
+    return fmt::format("level-{:04d}.png", request.level);
+}
+
+int RunLevelPreview(const LevelPreviewRequest& request) {
+    if (request.galleryId.empty() && request.level < 1) return Fail("--preview-level takes a level number from 1");
+    std::string error;
+    const auto path = TemplatePath(request, error);
+    if (!path) return Fail(error);
+    const auto text = ReadContent(*path, error);
+    if (!text) return Fail(error);
+    auto content = ParseLevelTemplate(*text, error);
+    if (!content) return Fail(*path + ": " + error);
+
+    auto window = tt::GlWindow::Create({.width = 64, .height = 64, .headless = true}, error);
+    if (!window) return Fail(error);
+    int result = 0;
+    {
+        tt::GlRenderDevice device;
+        tt::Graphics::SetDevice(&device);
+        tt::Screen::SetSize(GAME_SCREEN.x, GAME_SCREEN.y);
+        {
+            tt::Engine engine;
+            const DrawingMaterials materials = DrawingMaterials::Create();
+            SpriteLibrary sprites;
+            LevelController& level = InstantiateLevel(std::make_shared<LevelTemplate>(std::move(*content)),
+                                                      materials, sprites, GAME_SCREEN.y);
+            const glm::vec4 bound = ShowFinished(level);
+
+            auto picture = tt::RenderTexture::Create(PICTURE_SIDE, PICTURE_SIDE, tt::TextureFormat::RGBA8, true);
+            tt::GameObject& cameraObject = tt::GameObject::Create("PreviewCamera");
+            auto* camera = cameraObject.AddComponent<tt::Camera>();
+            camera->targetTexture = picture;
+            camera->backgroundColor = tt::colors::WHITE;
+            const glm::vec2 center{(bound.x + bound.z) / 2, (bound.y + bound.w) / 2};
+            camera->orthographicSize = std::max(bound.z - bound.x, bound.w - bound.y) / 2 * MARGIN;
+            cameraObject.transform().SetPosition({center, -10.0f});
+
+            engine.Tick(1.0 / 60.0);
+            tt::RenderPipeline::RenderFrame(device, {PICTURE_SIDE, PICTURE_SIDE});
+            tt::Image image = tt::Graphics::ReadImage(picture.get());
+            for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+            const std::filesystem::path file = std::filesystem::path(request.screenshotDir) / LevelPreviewFileName(request);
+            std::error_code ignored;
+            std::filesystem::create_directories(file.parent_path(), ignored);
+            if (!tt::SavePng(file, image, &error)) {
+                result = Fail("cannot write " + file.string() + ": " + error);
+            } else {
+                std::printf("%s\n", file.string().c_str());
+            }
+        }
+        tt::Graphics::SetDevice(nullptr);
+    }
+    window.reset();
+    SDL_Quit();
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// CPU-side texture storage, half floats and the temporary render texture pool.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/render/half_float.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/texture.h"
+
+namespace tt {
+namespace {
+
+TEST(HalfFloat, RoundTripsAndRounds) {
+    struct Case {
+        float in, out;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-2.5f, -2.5f}, Case{0.25f, 0.25f},
+                         Case{65504.0f, 65504.0f}, Case{1e6f, std::numeric_limits<float>::infinity()}, Case{1e-9f, 0.0f},
+                         Case{1.0f / 3.0f, 0.333251953125f}, Case{6.0e-5f, 6.002187728881836e-05f} /* subnormal */}) {
+        EXPECT_FLOAT_EQ(HalfToFloat(FloatToHalf(c.in)), c.out) << c.in;
+    }
+}
+
+TEST(Texture2D, HalfFloatPixelsKeepTheirValuesAndChangesAreTracked) {
+    auto texture = Texture2D::Create(256, 256, TextureFormat::RGBA16F);
+    const auto firstVersion = texture->version();
+    texture->SetPixel(44, 129, {0.5f, 1.0f, 0.125f, 0.75f});
+    EXPECT_EQ(texture->version(), firstVersion) << "not applied yet";
+    texture->Apply();
+    EXPECT_GT(texture->version(), firstVersion);
+    EXPECT_EQ(texture->GetPixel(44, 129), Color(0.5f, 1.0f, 0.125f, 0.75f));
+    EXPECT_EQ(texture->GetPixel(300, 0), colors::CLEAR) << "outside reads transparent";
+}
+
+TEST(Texture2D, FromImageFlipsRowsSoThePictureTopIsAtTheTop) {
+    Image image{.width = 1, .height = 2, .rgba = {255, 0, 0, 255, 0, 0, 255, 255}};  // red above blue
+    auto texture = Texture2D::FromImage(image);
+    EXPECT_EQ(texture->GetPixel(0, 1), Color(1, 0, 0, 1));
+    EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
+}
+
+TEST(RenderTexturePool, ReusesReleasedTexturesOfTheSameKind) {
+    RenderTexture::ClearTemporaryPool();
+    auto first = RenderTexture::GetTemporary(64, 32);
+    RenderTexture::ReleaseTemporary(first);
+    RenderTexture::ReleaseTemporary(first);  // twice: ignored
+    EXPECT_EQ(RenderTexture::temporaryFreeCount(), 1);
+    EXPECT_NE(RenderTexture::GetTemporary(64, 32, TextureFormat::RGBA16F), first) << "other format";
+    EXPECT_EQ(RenderTexture::GetTemporary(64, 32), first);
+    EXPECT_EQ(RenderTexture::temporaryFreeCount(), 0);
+    RenderTexture::ReleaseTemporary(RenderTexture::Create(8, 8));  // not from the pool: ignored
+    EXPECT_EQ(RenderTexture::temporaryFreeCount(), 0);
+}
+
+}  // namespace
+}  // namespace tt

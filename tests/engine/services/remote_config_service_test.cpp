@@ -1,0 +1,140 @@
+#include "engine/services/remote_config_service.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "engine/storage/main_thread_queue.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ConfigValue, ReadsTextAsTheAskedType) {
+    struct Case {
+        const char* text;
+        std::int64_t asLong;
+        double asDouble;
+        bool asBool;
+    };
+    // Fallbacks: -1, -1.5, and true for the boolean column.
+    const Case cases[] = {
+        {"30", 30, 30.0, true},       {" -7 ", -7, -7.0, true},  {"+5", 5, 5.0, true},
+        {"0.01", -1, 0.01, true},     {"30.0", 30, 30.0, true},  {"true", -1, -1.5, true},
+        {"FALSE", -1, -1.5, false},   {"0", 0, 0.0, false},      {"abc", -1, -1.5, true},
+        {"", -1, -1.5, true},         {"12abc", -1, -1.5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const tt::ConfigValue value(c.text, tt::ConfigValueSource::Remote);
+        EXPECT_EQ(value.LongValue(-1), c.asLong);
+        EXPECT_DOUBLE_EQ(value.DoubleValue(-1.5), c.asDouble);
+        EXPECT_EQ(value.BooleanValue(true), c.asBool);
+    }
+}
+
+class RemoteConfigServiceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(testing::TempDir()) /
+              ("found_remote_config_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::create_directories(dir);
+        service.SetDefaults({{"interstitialAds_Interval", std::int64_t{30}},
+                             {"taichi_Threshold", 0.01},
+                             {"levelRateData", std::string("3|8|15")},
+                             {"flag", false}});
+    }
+
+    // Fetches and drains the main-thread queue until the completion has run.
+    tt::FetchTask Fetch() {
+        std::optional<tt::FetchTask> result;
+        const auto mainThread = std::this_thread::get_id();
+        service.FetchAsync(std::chrono::seconds(0), [&](const tt::FetchTask& task) {
+            EXPECT_TRUE(std::this_thread::get_id() == mainThread);
+            result = task;
+        });
+        for (int i = 0; i < 5000 && !result; ++i) {
+            tt::RunMainThreadPosts();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(result) << "fetch never completed";
+        return result.value_or(tt::FetchTask{});
+    }
+
+    void UseSourceText(const std::string& text) {
+        const fs::path file = dir / "remote.json";
+        ASSERT_TRUE(tt::WriteTextFileAtomic(file, text));
+        service.Configure({file.string()});
+    }
+
+    fs::path dir;
+    tt::RemoteConfigService service;
+};
+
+TEST_F(RemoteConfigServiceTest, FetchedValuesReplaceDefaultsOnlyOnceActivated) {
+    UseSourceText(R"({"levelRateData":"5|12","interstitialAds_Interval":45,"flag":true,"extra":[1,2]})");
+    const auto task = Fetch();
+    EXPECT_EQ(task.status, tt::FetchTaskStatus::Completed);
+    EXPECT_EQ(service.Info().lastFetchStatus, tt::LastFetchStatus::Success);
+    EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "3|8|15");
+
+    EXPECT_TRUE(service.Activate());
+    EXPECT_FALSE(service.Activate());
+    EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "5|12");
+    EXPECT_EQ(service.GetValue("levelRateData").Source(), tt::ConfigValueSource::Remote);
+    EXPECT_EQ(service.GetValue("interstitialAds_Interval").LongValue(), 45);
+    EXPECT_TRUE(service.GetValue("flag").BooleanValue());
+    EXPECT_EQ(service.GetValue("extra").StringValue(), "[1,2]");
+    // Keys the source does not carry keep their defaults.
+    EXPECT_DOUBLE_EQ(service.GetValue("taichi_Threshold").DoubleValue(), 0.01);
+    EXPECT_EQ(service.GetValue("taichi_Threshold").Source(), tt::ConfigValueSource::Default);
+    EXPECT_EQ(service.GetValue("unknown").Source(), tt::ConfigValueSource::Static);
+}
+
+TEST_F(RemoteConfigServiceTest, UnreachableOrBrokenSourcesFailWithReasonError) {
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string text;  // written to the source file when not empty
+    };
+    const Case cases[] = {
+        {"offline (no source)", "", ""},
+        {"missing file", (dir / "missing.json").string(), ""},
+        {"not JSON", (dir / "broken.json").string(), "{\"levelRateData\":"},
+        {"not an object", (dir / "array.json").string(), "[1,2,3]"},
+        {"refused connection", "http://127.0.0.1:9/config.json", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.text.empty()) {
+            ASSERT_TRUE(tt::WriteTextFileAtomic(c.source, c.text));
+        }
+        service.Configure({c.source});
+        const auto task = Fetch();
+        EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
+        EXPECT_FALSE(task.error.empty());
+        EXPECT_EQ(service.Info().lastFetchStatus, tt::LastFetchStatus::Failure);
+        EXPECT_EQ(service.Info().lastFetchFailureReason, tt::FetchFailureReason::Error);
+        EXPECT_FALSE(service.Activate());
+        EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "3|8|15");
+    }
+}
+
+TEST_F(RemoteConfigServiceTest, SimulatedThrottlingRefusesTheFetchUntilLater) {
+    UseSourceText(R"({"levelRateData":"5|12"})");
+    tt::RemoteConfigSettings settings = service.Settings();
+    settings.simulateThrottling = true;
+    settings.throttleDuration = std::chrono::seconds(600);
+    service.Configure(settings);
+    const auto before = std::chrono::system_clock::now();
+    const auto task = Fetch();
+    EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
+    EXPECT_EQ(service.Info().lastFetchStatus, tt::LastFetchStatus::Failure);
+    EXPECT_EQ(service.Info().lastFetchFailureReason, tt::FetchFailureReason::Throttled);
+    EXPECT_GE(service.Info().throttledEndTime, before + std::chrono::seconds(600));
+    EXPECT_FALSE(service.Activate());
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "engine/storage/file_request.h"
+#include "engine/storage/files.h"
+#include "engine/storage/main_thread_queue.h"
+#include "engine/storage/storage_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshFolder(const std::string& name) {
+    const fs::path dir = fs::path(testing::TempDir()) / ("found_files_test_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(Files, AtomicWriteReplacesContentsAndLeavesNoTemporaryFiles) {
+    const fs::path dir = FreshFolder("atomic");
+    const fs::path file = dir / "sub" / "save.json";
+    ASSERT_TRUE(tt::WriteTextFileAtomic(file, "first"));
+    ASSERT_TRUE(tt::WriteTextFileAtomic(file, "second"));
+    EXPECT_EQ(tt::ReadTextFile(file), "second");
+    EXPECT_EQ(tt::ListDirectory(dir / "sub"), std::vector<std::string>{"save.json"});
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile) {
+    const fs::path dir = FreshFolder("failed");
+    const fs::path file = dir / "save.json";
+    ASSERT_TRUE(tt::WriteTextFileAtomic(file, "kept"));
+    fs::create_directories(dir / "blocker");  // a folder cannot be replaced by a file
+    std::string error;
+    EXPECT_FALSE(tt::WriteTextFileAtomic(dir / "blocker", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(tt::ReadTextFile(file), "kept");
+    EXPECT_EQ(tt::ListDirectory(dir), (std::vector<std::string>{"blocker", "save.json"}));
+}
+
+TEST(Files, ReadingAMissingFileNamesIt) {
+    std::string error;
+    EXPECT_FALSE(tt::ReadFileBytes("/nonexistent/file.bin", &error));
+    EXPECT_NE(error.find("/nonexistent/file.bin"), std::string::npos);
+    EXPECT_TRUE(tt::ListDirectory("/nonexistent/folder").empty());
+}
+
+TEST(StoragePaths, JoinUnderRefusesNamesThatEscapeTheRoot) {
+    struct Case {
+        const char* relative;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"Level0001.png", fs::path("/root/Level0001.png")},
+        {"SavedImage/a.png", fs::path("/root/SavedImage/a.png")},
+        {"a/./b.json", fs::path("/root/a/b.json")},
+        {"a/b..c", fs::path("/root/a/b..c")},
+        {"", std::nullopt},
+        {"..", std::nullopt},
+        {"../secret", std::nullopt},
+        {"a/../../secret", std::nullopt},
+        {"a/../b", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relative);
+        EXPECT_EQ(tt::JoinUnder("/root", c.relative), c.expected);
+    }
+}
+
+TEST(StoragePaths, FileUrlsMapToLocalPaths) {
+    struct Case {
+        const char* url;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"file:///opt/content", fs::path("/opt/content")},
+        {"file://localhost/opt/content", fs::path("/opt/content")},
+        {"file:///my%20content/a%2Fb", fs::path("/my content/a/b")},
+        {"file://otherhost/x", std::nullopt},
+        {"http://example.com/x", std::nullopt},
+        {"/plain/path", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(tt::PathFromFileUrl(c.url), c.expected);
+    }
+}
+
+// Drains completions until the request is done, as the frame loop would.
+void PumpUntilDone(const tt::FileRequest& request) {
+    for (int i = 0; i < 2000 && !request.isDone(); ++i) {
+        tt::RunMainThreadPosts();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST(FileRequests, CompleteOnTheMainThreadWithContentsOrError) {
+    const fs::path dir = FreshFolder("requests");
+    ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "ZaverUdod" / "Level0001.json", "{\"regions\":[]}"));
+    tt::SetContentRoot("file://" + dir.string());
+    ASSERT_TRUE(tt::IsContentRootUrl());
+
+    const auto mainThread = std::this_thread::get_id();
+    std::thread::id callbackThread;
+    auto found = tt::RequestContentFile("ZaverUdod/Level0001.json",
+                                        [&](const tt::FileRequest&) { callbackThread = std::this_thread::get_id(); });
+    auto missing = tt::RequestContentFile("ZaverUdod/Level0002.json");
+    auto escaping = tt::RequestContentFile("../outside.json");
+    EXPECT_FALSE(found->isDone());  // nothing completes until the main thread drains
+
+    for (const auto* request : {found.get(), missing.get(), escaping.get()}) PumpUntilDone(*request);
+    ASSERT_TRUE(found->succeeded());
+    EXPECT_EQ(found->text(), "{\"regions\":[]}");
+    EXPECT_TRUE(callbackThread == mainThread);
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->succeeded());
+    EXPECT_NE(missing->error.find("Level0002.json"), std::string::npos);
+    EXPECT_TRUE(escaping->isDone());
+    EXPECT_FALSE(escaping->error.empty());
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// tracetint-bake as the content build calls it: good pictures give their region list, bad input
+// gives one line on stderr and a non-zero exit, never a crash or a half-written file.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include "engine/storage/files.h"
+#include "engine/storage/png_codec.h"
+#include "game/coloring/fill_bake_job.h"
+#include "game/coloring/sprite_data.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class BakeTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("coloring_bake_tool_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    RunResult Run(const std::string& arguments) const {
+        const std::string errFile = (dir_ / "stderr.txt").string();
+        const std::string command = std::string(TRACETINT_BAKE) + " " + arguments + " 2>" + errFile;
+        RunResult result;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::array<char, 512> buffer;
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
+        const int status = ::pclose(pipe);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.err = tt::ReadTextFile(errFile).value_or("");
+        return result;
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    // A picture with a frame and two rooms split by a vertical line.
+    tt::Image TwoRooms(int width = 24, int height = 16) const {
+        tt::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 0)};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (x == 0 || y == 0 || x == width - 1 || y == height - 1 || x == width / 2) {
+                    image.rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] = 255;
+                }
+            }
+        }
+        return image;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(BakeTool, WritesTheRegionListAndReportsTheCount) {
+    ASSERT_TRUE(tt::SavePng(PathOf("Level0001_1.png"), TwoRooms()));
+    tt::Image finished = TwoRooms();
+    for (std::size_t i = 0; i < finished.rgba.size(); i += 4) finished.rgba[i + 3] = 255;
+    ASSERT_TRUE(tt::SavePng(PathOf("Level0001.png"), finished));
+
+    const RunResult run = Run(PathOf("Level0001_1.png") + " --finished " + PathOf("Level0001.png") + " -o " +
+                              PathOf("Level0001.json"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("2 regions"), std::string::npos) << run.out;
+
+    const auto text = tt::ReadTextFile(PathOf("Level0001.json"));
+    ASSERT_TRUE(text);
+    const auto list = game::ParseSpriteDataJson(*text);
+    ASSERT_TRUE(list);
+    auto picture = tt::LoadPng(PathOf("Level0001_1.png"));
+    EXPECT_EQ(list->data, game::BakeImageData(game::PictureFromImage(std::move(*picture))));
+}
+
+TEST_F(BakeTool, BadInputGivesOneLineAndNoOutput) {
+    ASSERT_TRUE(tt::WriteTextFileAtomic(PathOf("text.png"), "this is not a picture"));
+    ASSERT_TRUE(tt::SavePng(PathOf("tiny.png"), tt::Image{1, 1, {0, 0, 0, 0}}));
+    ASSERT_TRUE(tt::SavePng(PathOf("good.png"), TwoRooms()));
+    const auto good = tt::ReadFileBytes(PathOf("good.png"));
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(tt::WriteFileAtomic(PathOf("truncated.png"), std::span(good->data(), good->size() / 2)));
+    {
+        // An RGB file: no alpha channel to tell lines from open area.
+        png_image rgb{};
+        rgb.version = PNG_IMAGE_VERSION;
+        rgb.width = 8;
+        rgb.height = 8;
+        rgb.format = PNG_FORMAT_RGB;
+        const std::vector<std::uint8_t> pixels(8 * 8 * 3, 200);
+        ASSERT_TRUE(png_image_write_to_file(&rgb, PathOf("rgb.png").c_str(), 0, pixels.data(), 0, nullptr));
+    }
+    ASSERT_TRUE(tt::SavePng(PathOf("other_size.png"), TwoRooms(30, 16)));
+
+    const struct {
+        const char* name;
+        std::string arguments;
+    } cases[] = {
+        {"missing file", PathOf("missing.png")},
+        {"not a PNG", PathOf("text.png")},
+        {"one pixel", PathOf("tiny.png")},
+        {"truncated", PathOf("truncated.png")},
+        {"no alpha channel", PathOf("rgb.png")},
+        {"finished picture of another size", PathOf("good.png") + " --finished " + PathOf("other_size.png")},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Run(c.arguments + " -o " + PathOf("out.json"));
+        EXPECT_NE(run.exitCode, 0) << c.name;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
+        EXPECT_TRUE(run.err.starts_with("tracetint-bake: error: ")) << c.name << ": " << run.err;
+        EXPECT_FALSE(fs::exists(PathOf("out.json"))) << c.name;
+    }
+}
+
+TEST_F(BakeTool, ReproducesTheShippedRegionLists) {
+    const fs::path folder = TT_BINARY_DIR "/content/ZaverUdod/Vehicle";
+    int checked = 0;
+    for (const std::string& name : tt::ListDirectory(folder)) {
+        if (!name.ends_with("_1.png")) continue;
+        const std::string stem = name.substr(0, name.size() - 6);
+        const RunResult run = Run((folder / name).string() + " -o " + PathOf(stem + ".json"));
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        const auto shipped = game::ParseSpriteDataJson(tt::ReadTextFile(folder / (stem + ".json")).value_or(""));
+        const auto baked = game::ParseSpriteDataJson(tt::ReadTextFile(PathOf(stem + ".json")).value_or(""));
+        ASSERT_TRUE(shipped && baked) << stem;
+        EXPECT_EQ(baked->data, shipped->data) << stem;
+        ++checked;
+    }
+    if (checked == 0) GTEST_SKIP() << "no shipped pictures in " << folder;
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Runs the game headless, as a player's launches would, and reads back what it stored.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "engine/storage/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path GAME = fs::path(TT_BINARY_DIR) / "bin" / "tracetint";
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& arguments) {
+    RunResult result;
+    const std::string command = "'" + GAME.string() + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer;
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+class LaunchTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(GAME)) << GAME;
+        dir = fs::path(testing::TempDir()) /
+              ("found_launch_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+
+    RunResult Launch(const std::string& extra = "") {
+        RunResult run = RunGame("--headless --frames 120 --data-dir '" + dir.string() + "' " + extra);
+        EXPECT_EQ(run.status, 0) << run.output;
+        return run;
+    }
+
+    std::string Pref(const std::string& key) {
+        RunResult run = RunGame("prefs get " + key + " --data-dir '" + dir.string() + "'");
+        EXPECT_EQ(run.status, 0) << run.output;
+        if (!run.output.empty() && run.output.back() == '\n') run.output.pop_back();
+        return run.output;
+    }
+
+    nlohmann::ordered_json Profile() {
+        return nlohmann::ordered_json::parse(Pref("user_data"), nullptr, false);
+    }
+
+    fs::path dir;
+};
+
+TEST_F(LaunchTest, FirstLaunchStoresTheDefaultProfileAndTheSecondCountsASession) {
+    Launch();
+    const auto profile = Profile();
+    ASSERT_TRUE(profile.is_object());
+    std::vector<std::string> keys;
+    for (const auto& item : profile.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "hasGivenConsent", "userType", "name", "level", "levelEvent", "dayActive", "session",
+                        "rated", "lastActiveTime", "currentPencil", "unlockSkinIndex", "isNotifySkin",
+                        "unlockGalleryList", "completedGalleryList", "stepBeginGallery", "isGalleryMode",
+                        "currentLevelGallery", "currentStepGallery", "isEventMode", "galleryDatas",
+                        "skinPenDatas", "idCurrentLevelGallery", "idCurrentPen", "adsData", "tempData"}));
+    EXPECT_EQ(profile["name"], "Me");
+    EXPECT_EQ(profile["level"], 1);
+    EXPECT_EQ(profile["levelEvent"], 1);
+    EXPECT_EQ(profile["dayActive"], 1);
+    EXPECT_EQ(profile["session"], 1);
+    EXPECT_EQ(profile["idCurrentLevelGallery"], "santa");
+    EXPECT_EQ(profile["idCurrentPen"], "normal");
+    EXPECT_EQ(profile["tempData"], nlohmann::ordered_json::object());
+    EXPECT_EQ(profile["adsData"].dump(),
+              R"({"removedAds":false,"interstitialImpression":0,"rewardedImpression":0,"bannerImpresstion":0,)"
+              R"("rewardedAdCounters":[]})");
+    for (const char* key : {"music", "sound", "vibrate"}) EXPECT_EQ(Pref(key), "1") << key;
+
+    Launch();
+    EXPECT_EQ(Profile()["session"], 2);
+    EXPECT_EQ(Profile()["dayActive"], 1);
+}
+
+TEST_F(LaunchTest, FetchedRemoteValuesAreCachedAndSurviveAnOfflineLaunch) {
+    const fs::path remote = dir / "remote.json";
+    ASSERT_TRUE(tt::WriteTextFileAtomic(remote, R"({"levelRateData":"5|12","coloringShowAdStep":0})"));
+    const RunResult online = Launch("--remote-config '" + remote.string() + "'");
+    EXPECT_NE(online.output.find("Fetch completed successfully!"), std::string::npos) << online.output;
+    EXPECT_EQ(Pref("levelRateData"), "5|12");
+    EXPECT_EQ(Pref("coloringShowAdStep"), "0");
+    EXPECT_EQ(Pref("interstitialAds_Interval"), "30");
+
+    const RunResult offline = Launch();
+    EXPECT_NE(offline.output.find("Fetch failed for unknown reason"), std::string::npos) << offline.output;
+    EXPECT_EQ(Pref("levelRateData"), "5|12");
+    EXPECT_EQ(Pref("coloringShowAdStep"), "0");
+}
+
+TEST_F(LaunchTest, AMissingRemoteSourceLogsTheFailureAndKeepsDefaults) {
+    const RunResult run = Launch("--remote-config '" + (dir / "absent.json").string() + "'");
+    EXPECT_NE(run.output.find("Fetch encountered an error."), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Fetch failed for unknown reason"), std::string::npos) << run.output;
+    const RunResult missing = RunGame("prefs get coloringShowAdStep --data-dir '" + dir.string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("coloringShowAdStep"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Kills a process that saves the profile in a loop at random moments, many times over, and checks
+// after each kill that the store opens, "user_data" parses, and it matches the flush it came from.
+// FOUND_KILL_ROUNDS sets the number of rounds (scripts/soak-prefs runs thousands).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/storage/prefs_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path HELPER = fs::path(TT_BINARY_DIR) / "bin" / "found_profile_save_loop";
+
+int Rounds() {
+    const char* text = std::getenv("FOUND_KILL_ROUNDS");
+    return text ? std::max(1, std::atoi(text)) : 40;
+}
+
+// Starts the helper and returns once it has completed its first save.
+pid_t StartSaver(const fs::path& dataDir) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execl(HELPER.c_str(), HELPER.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    char c;
+    const bool started = read(pipeFds[0], &c, 1) == 1;
+    close(pipeFds[0]);
+    if (!started) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return -1;
+    }
+    return pid;
+}
+
+TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
+    ASSERT_TRUE(fs::exists(HELPER)) << HELPER;
+    const fs::path dir = fs::path(testing::TempDir()) / "found_profile_kill_test";
+    fs::remove_all(dir);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
+    int lastLevel = 0;
+    for (int round = 0; round < Rounds(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const pid_t pid = StartSaver(dir);
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself";
+
+        std::string error;
+        const auto store = tt::PrefsStore::Open(dir / "prefs.sqlite", &error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(error.empty()) << error;
+        const auto profile = nlohmann::json::parse(store->GetString("user_data"), nullptr, false);
+        ASSERT_TRUE(profile.is_object());
+        const int level = profile.value("level", -1);
+        EXPECT_EQ(level, store->GetInt("saves", -2));
+        EXPECT_EQ(profile.value("name", std::string()), std::string(4096, static_cast<char>('a' + level % 26)));
+        // Each run continues from what the last one left, so the flushed level only grows.
+        EXPECT_GT(level, lastLevel);
+        lastLevel = level;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Starts tracetint in a real X11 window under Xvfb, clicks the demo button with xdotool and checks from
+# the log that the click arrived, then stops the game with SIGTERM and checks it quit cleanly.
+# Usage: xvfb_click_test.sh <tracetint>. Exits 77 (skipped) where Xvfb or xdotool is missing.
+set -euo pipefail
+tracetint="$1"
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "Xvfb or xdotool is not installed: skipped"
+    exit 77
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+wait_for() {  # wait_for <seconds> <command...>
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        if ((SECONDS >= deadline)); then return 1; fi
+        sleep 0.2
+    done
+}
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+SDL_AUDIODRIVER=dummy "$tracetint" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+app_pid=$!
+
+window="$(timeout 20 xdotool search --sync --onlyvisible --name "Trace & Tint" | head -n1)" || true
+if [ -z "$window" ]; then
+    echo "the game window did not appear"
+    cat "$work/game.log"
+    exit 1
+fi
+sleep 1  # let the first frames lay out the UI
+
+# The demo button sits at the bottom centre: canvas (540, 230) of 1080 x 1920, in a 540 x 960 window.
+clicked() { grep -q "Demo button clicked" "$work/game.log"; }
+for attempt in 1 2 3; do
+    xdotool mousemove --window "$window" 270 845 click 1
+    if wait_for 3 clicked; then break; fi
+done
+if ! clicked; then
+    echo "the click did not reach the demo button"
+    cat "$work/game.log"
+    exit 1
+fi
+
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+if [ "$status" -ne 0 ]; then
+    echo "tracetint exited with $status after SIGTERM"
+    cat "$work/game.log"
+    exit 1
+fi
+grep -q "Application quit" "$work/game.log" || { echo "no quit notice in the log"; cat "$work/game.log"; exit 1; }
+echo "click arrived and the game quit cleanly"
