@@ -1,6 +1,5 @@
 // tracetint: the game's executable. Parses the command line and runs the app shell on the game's scenes.
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "engine/app/app.h"

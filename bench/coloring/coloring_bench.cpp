@@ -77,7 +77,12 @@ int Timings() {
     std::vector<std::uint16_t> plain(picture.lineArt.PixelCount());
 
     const int threads = cv::getNumThreads();
-    const double extraction = Measure([&] { game::ExtractRegionIndex(picture.lineArt, picture.finished, regions); });
+    // Output buffers are kept between runs on every side, as OpenCV keeps its label image.
+    game::RegionIndexImage index;
+    const double extraction = Measure([&] {
+        game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute();
+        game::FillStrokeJob{&index}.Execute();
+    });
     const double cvParallel = Measure([&] { cv::connectedComponents(openMask, labels, 4, CV_32S); });
     const double plainPass = Measure([&] { PlainPass(picture.lineArt, plain); });
     const double bake = Measure([&] { game::BakeImageData(picture.lineArt); });

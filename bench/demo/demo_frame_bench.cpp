@@ -55,7 +55,8 @@ void RunDemoFrames(benchmark::State& state, tt::RenderDevice& device, bool paint
         for (auto _ : state) {
             if (painting) {
                 angle += 0.15;
-                tt::Input::InjectTouchMove(FINGER, centre + glm::vec2(std::cos(angle) * 150.0, std::sin(angle) * 120.0));
+                tt::Input::InjectTouchMove(
+                    FINGER, centre + glm::vec2(std::cos(angle) * 150.0, std::sin(angle) * 120.0));
             }
             tt::Input::BeginFrame();
             device.ResetStats();

@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "game/drawing/color_area.h"
+#include "game/drawing/game_utility.h"
 #include "game/drawing/master_outline.h"
 #include "game/drawing/spline.h"
-#include "game/drawing/game_utility.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ std::vector<SplineCurve> OutlineCurves() {
     std::vector<ControlPoint> points;
     for (int i = 0; i < 24; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / 24.0f;
-        points.push_back({{35.0f * std::cos(a), 30.0f * std::sin(a)}, i % 6 == 0 ? TangentMode::Corner : TangentMode::Smooth});
+        points.push_back({{35.0f * std::cos(a), 30.0f * std::sin(a)},
+                          i % 6 == 0 ? TangentMode::Corner : TangentMode::Smooth});
     }
     const Spline spline(points, true, 1.0f);
     return GameUtility::ToMultiCurves(spline, false);

@@ -36,7 +36,8 @@ void UpdateScreen(const GlWindow& window) {
 }
 
 std::filesystem::path ScreenshotFolder(const AppOptions& options) {
-    return options.screenshotDir.empty() ? DataDir() / "screenshots" : std::filesystem::path(options.screenshotDir);
+    return options.screenshotDir.empty() ? DataDir() / "screenshots"
+                                         : std::filesystem::path(options.screenshotDir);
 }
 }  // namespace
 
@@ -53,9 +54,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     }
 
     std::string error;
-    auto window = GlWindow::Create({.width = options.windowWidth, .height = options.windowHeight,
-                                    .headless = options.headless},
-                                   error);
+    auto window = GlWindow::Create(
+        {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, error);
     if (!window) {
         std::fprintf(stderr, "tracetint: %s\n", error.c_str());
         return EXIT_STARTUP_FAILED;
@@ -99,7 +99,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
             device->ResetStats();
             engine.Tick();
             RenderPipeline::RenderFrame(*device, window->drawableSize());
-            for (const auto& name : screenshots) SaveScreenshot(ScreenshotFolder(options) / (name + ".png"));
+            for (const auto& name : screenshots)
+                if (!SaveScreenshot(ScreenshotFolder(options) / (name + ".png"))) exitCode = EXIT_SCREENSHOT_FAILED;
             Input::EndFrame();
             window->Swap();
             scriptTime = engine.time().unscaledTime;

@@ -18,6 +18,7 @@ using SceneSetup = std::function<void(Engine&)>;
 inline constexpr int EXIT_OK = 0;
 inline constexpr int EXIT_STARTUP_FAILED = 1;
 inline constexpr int EXIT_BAD_SCRIPT = 2;
+inline constexpr int EXIT_SCREENSHOT_FAILED = 3;  // the run went on, but a screenshot is missing
 
 int RunApp(const AppOptions& options, const SceneSetup& setup);
 

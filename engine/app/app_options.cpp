@@ -1,7 +1,6 @@
 #include "engine/app/app_options.h"
 
 #include <CLI/CLI.hpp>
-
 #include <limits>
 
 namespace tt {

@@ -12,11 +12,11 @@ namespace tt {
 
 struct AppOptions {
     bool headless = false;
-    int frames = 0;              // > 0: quit after this many frames
-    double fixedDt = 0.0;        // > 0: every frame advances exactly this much (headless default 1/60)
+    int frames = 0;        // > 0: quit after this many frames
+    double fixedDt = 0.0;  // > 0: every frame advances exactly this much (headless default 1/60)
     std::optional<std::uint64_t> seed;
     std::string scriptFile;
-    std::string screenshotDir;   // default: <data dir>/screenshots
+    std::string screenshotDir;  // default: <data dir>/screenshots
     std::string dataDir;
     std::string contentDir;
     int windowWidth = 540;

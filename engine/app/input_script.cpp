@@ -1,9 +1,8 @@
 #include "engine/app/input_script.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace tt {
@@ -30,8 +29,7 @@ std::string StringField(const json& step, const char* key) {
 
 // Screenshot names become file names: keep them to one plain path component.
 bool IsPlainFileName(const std::string& name) {
-    return name != "." && name != ".." &&
-           std::all_of(name.begin(), name.end(), [](char c) {
+    return name != "." && name != ".." && std::all_of(name.begin(), name.end(), [](char c) {
                return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
            });
 }
@@ -39,21 +37,28 @@ bool IsPlainFileName(const std::string& name) {
 ScriptStep ParseStep(const json& step, double& cursor) {
     if (!step.is_object()) throw StepError{"is not an object"};
     if (const auto at = step.find("at"); at != step.end()) {
-        if (!at->is_number() || at->get<double>() < 0.0) throw StepError{"has an \"at\" that is not a time >= 0"};
+        if (!at->is_number() || at->get<double>() < 0.0)
+            throw StepError{"has an \"at\" that is not a time >= 0"};
         cursor = std::max(cursor, at->get<double>());
     }
     ScriptStep out;
     out.time = cursor;
     const std::string action = StringField(step, "do");
     if (action == "down" || action == "move" || action == "up") {
-        out.action = action == "down" ? ScriptAction::Down : action == "move" ? ScriptAction::Move : ScriptAction::Up;
+        out.action = action == "down"   ? ScriptAction::Down
+                     : action == "move" ? ScriptAction::Move
+                                        : ScriptAction::Up;
         out.point = {static_cast<float>(NumberField(step, "x")), static_cast<float>(NumberField(step, "y"))};
         if (const auto space = step.find("space"); space != step.end()) {
             const std::string name = space->is_string() ? space->get<std::string>() : "";
-            if (name == "canvas") out.space = ScriptSpace::Canvas;
-            else if (name == "world") out.space = ScriptSpace::World;
-            else if (name == "screen") out.space = ScriptSpace::Screen;
-            else throw StepError{"has an unknown \"space\" (canvas, world or screen)"};
+            if (name == "canvas")
+                out.space = ScriptSpace::Canvas;
+            else if (name == "world")
+                out.space = ScriptSpace::World;
+            else if (name == "screen")
+                out.space = ScriptSpace::Screen;
+            else
+                throw StepError{"has an unknown \"space\" (canvas, world or screen)"};
         }
     } else if (action == "click") {
         out.action = ScriptAction::Click;

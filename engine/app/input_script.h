@@ -11,12 +11,11 @@
 // it has none or when that time has passed already. "space" defaults to "canvas" (the 1080 × 1920
 // reference canvas, origin bottom-left).
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/input.h"
 

@@ -11,7 +11,9 @@ namespace tt {
 
 namespace {
 volatile std::sig_atomic_t signalled = 0;
-extern "C" void OnStopSignal(int) { signalled = 1; }
+extern "C" void OnStopSignal(int) {
+    signalled = 1;
+}
 }  // namespace
 
 void PlatformEvents::InstallSignalHandlers() {
@@ -19,7 +21,9 @@ void PlatformEvents::InstallSignalHandlers() {
     std::signal(SIGINT, OnStopSignal);
 }
 
-bool PlatformEvents::quitRequested() const { return quit_ || signalled; }
+bool PlatformEvents::quitRequested() const {
+    return quit_ || signalled;
+}
 
 void PlatformEvents::SetPaused(Engine& engine, bool paused) {
     if (paused == paused_) return;
@@ -33,23 +37,41 @@ void PlatformEvents::Pump(Engine& engine, const ScreenGeometry& screen) {
     while (SDL_PollEvent(&event)) {
         if (SdlInputBridge::Translate(event, screen)) continue;
         switch (event.type) {
-            case SDL_QUIT: quit_ = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: minimised_ = true; break;
-            case SDL_APP_DIDENTERFOREGROUND: minimised_ = false; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                minimised_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                minimised_ = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        minimised_ = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
-                    case SDL_WINDOWEVENT_EXPOSED: minimised_ = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
-                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        minimised_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        unfocused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        unfocused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        quit_ = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     SetPaused(engine, minimised_ || unfocused_);

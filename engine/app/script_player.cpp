@@ -27,9 +27,11 @@ bool ScriptPlayer::finished() const {
 
 glm::vec2 ScriptPlayer::ToScreen(glm::vec2 point, ScriptSpace space) {
     switch (space) {
-        case ScriptSpace::Screen: return point;
+        case ScriptSpace::Screen:
+            return point;
         case ScriptSpace::World:
-            if (const Camera* camera = Camera::main()) return glm::vec2(camera->WorldToScreenPoint({point, 0.0f}));
+            if (const Camera* camera = Camera::main())
+                return glm::vec2(camera->WorldToScreenPoint({point, 0.0f}));
             return point;
         case ScriptSpace::Canvas: {
             const auto canvases = Canvas::ActiveCanvases();
@@ -97,8 +99,11 @@ void ScriptPlayer::Run(const ScriptStep& step, std::vector<std::string>& screens
             Input::InjectKey(step.key, true);
             pendingKeyUp_ = step.key;
             break;
-        case ScriptAction::Wait: break;
-        case ScriptAction::Screenshot: screenshots.push_back(step.name); break;
+        case ScriptAction::Wait:
+            break;
+        case ScriptAction::Screenshot:
+            screenshots.push_back(step.name);
+            break;
     }
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // Plays an InputScript into tt::Input, one frame at a time. Presses that need a release (click, key)
 // release on the following frame.
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/app/input_script.h"
 

@@ -8,10 +8,16 @@
 
 namespace tt {
 
-Camera::~Camera() { RenderRegistry::Remove(this); }
+Camera::~Camera() {
+    RenderRegistry::Remove(this);
+}
 
-void Camera::OnEnable() { RenderRegistry::Add(this); }
-void Camera::OnDisable() { RenderRegistry::Remove(this); }
+void Camera::OnEnable() {
+    RenderRegistry::Add(this);
+}
+void Camera::OnDisable() {
+    RenderRegistry::Remove(this);
+}
 
 Camera* Camera::main() {
     const auto& cameras = RenderRegistry::cameras();
@@ -20,8 +26,12 @@ Camera* Camera::main() {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
+}
 
 float Camera::aspect() const {
     if (aspect_) return *aspect_;

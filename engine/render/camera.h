@@ -5,11 +5,10 @@
 //
 // Screen points are pixels of the camera's target with the origin at the bottom-left (as Input reports).
 #include <cstdint>
-#include <memory>
-#include <optional>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/render/color.h"

@@ -3,10 +3,9 @@
 // them by sorting layer, then order in layer, then submission, and the device draws them in that order.
 // Pointers in an item are valid for the frame they were submitted in.
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <string_view>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -21,8 +20,8 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     int sortingLayer = 0;  // the layer's value (SortingLayers), lower draws first
     int sortingOrder = 0;
-    int layer = 0;          // object layer, tested against camera culling masks
-    bool batchable = false; // consecutive batchable items with the same material/texture may be merged
+    int layer = 0;                 // object layer, tested against camera culling masks
+    bool batchable = false;        // consecutive batchable items with the same material/texture may be merged
     std::uint32_t submission = 0;  // set by Submit
     std::string_view name;         // the submitting object's name (tests, diagnostics)
 };

@@ -12,7 +12,16 @@ enum class WrapMode { Clamp, Repeat };
 enum class BlendMode { None, Alpha, Premultiplied, Additive };
 
 enum class CompareFunction { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-enum class StencilOp { Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap };
+enum class StencilOp {
+    Keep,
+    Zero,
+    Replace,
+    IncrementSaturate,
+    DecrementSaturate,
+    Invert,
+    IncrementWrap,
+    DecrementWrap
+};
 
 // Stencil is off unless enabled. With the defaults an enabled stencil writes `ref` wherever it draws.
 struct StencilState {

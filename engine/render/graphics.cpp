@@ -1,8 +1,8 @@
 #include "engine/render/graphics.h"
 
-#include "engine/render/null_render_device.h"
-
 #include <algorithm>
+
+#include "engine/render/null_render_device.h"
 
 namespace tt {
 
@@ -40,7 +40,9 @@ void Graphics::SetActiveRenderTarget(std::shared_ptr<RenderTexture> target) {
     device().SetRenderTarget(State().target.get());
 }
 
-const std::shared_ptr<RenderTexture>& Graphics::activeRenderTarget() { return State().target; }
+const std::shared_ptr<RenderTexture>& Graphics::activeRenderTarget() {
+    return State().target;
+}
 
 void Graphics::ClearRenderTarget(Color color, bool clearStencil) {
     device().SetRenderTarget(State().target.get());
@@ -87,6 +89,8 @@ ScopedRenderTarget::ScopedRenderTarget(std::shared_ptr<RenderTexture> target)
     Graphics::SetActiveRenderTarget(std::move(target));
 }
 
-ScopedRenderTarget::~ScopedRenderTarget() { Graphics::SetActiveRenderTarget(std::move(previous_)); }
+ScopedRenderTarget::~ScopedRenderTarget() {
+    Graphics::SetActiveRenderTarget(std::move(previous_));
+}
 
 }  // namespace tt

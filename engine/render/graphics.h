@@ -1,11 +1,11 @@
 #pragma once
 // Immediate graphics operations for game code, on the current device: render targets, clears, drawing a
-// mesh once into the active target, read-back. Without a device (tests on pure logic) a null device stands in.
+// mesh once into the active target, read-back. Without a device (tests on pure logic) a null device stands
+// in.
 #include <cstdint>
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/render/color.h"
 #include "engine/render/material.h"
@@ -31,7 +31,8 @@ public:
 
     // Draws `mesh` once into the active target. The default view-projection is the identity, so the
     // shader's own mapping decides where things land (the area brush shader maps world to texture space).
-    static void DrawMeshNow(const Mesh& mesh, const Material& material, const glm::mat4& model = glm::mat4(1.0f),
+    static void DrawMeshNow(const Mesh& mesh, const Material& material,
+                            const glm::mat4& model = glm::mat4(1.0f),
                             const glm::mat4& viewProjection = glm::mat4(1.0f));
 
     // Read-back of a whole render texture (null = backbuffer), rows bottom-up.

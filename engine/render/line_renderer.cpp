@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 
@@ -15,7 +14,9 @@ namespace {
 constexpr float MIN_SEGMENT = 0.00001f;
 constexpr float MAX_MITER = 2.0f;  // longer miters (very sharp turns) are clipped
 
-glm::vec2 Perpendicular(glm::vec2 d) { return {-d.y, d.x}; }
+glm::vec2 Perpendicular(glm::vec2 d) {
+    return {-d.y, d.x};
+}
 }  // namespace
 
 LineRenderer::LineRenderer() {
@@ -67,7 +68,8 @@ void LineRenderer::SetCapSegments(int segments) {
 
 float LineRenderer::totalLength() const {
     float length = 0.0f;
-    for (std::size_t i = 1; i < positions_.size(); ++i) length += glm::distance(positions_[i - 1], positions_[i]);
+    for (std::size_t i = 1; i < positions_.size(); ++i)
+        length += glm::distance(positions_[i - 1], positions_[i]);
     if (loop_ && positions_.size() > 2) length += glm::distance(positions_.back(), positions_.front());
     return length;
 }
@@ -93,7 +95,8 @@ void LineRenderer::Rebuild() {
 
     const std::size_t n = points.size();
     std::vector<float> distance(n, 0.0f);
-    for (std::size_t i = 1; i < n; ++i) distance[i] = distance[i - 1] + glm::distance(points[i - 1], points[i]);
+    for (std::size_t i = 1; i < n; ++i)
+        distance[i] = distance[i - 1] + glm::distance(points[i - 1], points[i]);
     const float total = n ? distance.back() : 0.0f;
     if (n < 2 || total <= MIN_SEGMENT) {
         mesh_.MarkChanged();

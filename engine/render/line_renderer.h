@@ -2,9 +2,8 @@
 // A polyline drawn as a ribbon of triangles with rounded caps. Width goes linearly from startWidth at the
 // first point to endWidth at the last (by length). The texture coordinate u runs along the line, from 0 at
 // the first point to 1 at the last, by length; v runs across it from 0 to 1. Caps carry the u of their end.
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"

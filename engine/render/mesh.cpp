@@ -9,7 +9,9 @@ namespace tt {
 
 Mesh::Mesh() : id_(AllocateResourceId()) {}
 
-Mesh::~Mesh() { Graphics::ReleaseResource(id_); }
+Mesh::~Mesh() {
+    Graphics::ReleaseResource(id_);
+}
 
 std::shared_ptr<Mesh> Mesh::Quad(glm::vec2 size, glm::vec2 pivot) {
     auto mesh = Create();

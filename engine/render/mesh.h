@@ -2,11 +2,10 @@
 // Triangle geometry in local space: positions, optional uvs and colours (missing ones read as (0,0) and
 // white), 32-bit indices. Every change bumps the version, which tells devices to upload again.
 #include <cstdint>
-#include <memory>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/render/color.h"
 

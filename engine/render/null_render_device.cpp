@@ -14,7 +14,8 @@ void NullRenderDevice::Draw(const DrawItem& item, const glm::mat4& viewProjectio
 }
 
 std::vector<std::uint8_t> NullRenderDevice::ReadPixels(const RenderTexture*, const RectInt& region) {
-    return std::vector<std::uint8_t>(static_cast<std::size_t>(std::max(0, region.width * region.height)) * 4, 0);
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(std::max(0, region.width * region.height)) * 4,
+                                     0);
 }
 
 std::vector<float> NullRenderDevice::ReadPixelsFloat(const RenderTexture*, const RectInt& region) {

@@ -6,7 +6,9 @@
 
 namespace tt {
 
-int PropertySheet::IdOf(std::string_view name) { return Shader::PropertyToID(name); }
+int PropertySheet::IdOf(std::string_view name) {
+    return Shader::PropertyToID(name);
+}
 
 void PropertySheet::Set(int id, Value value) {
     for (auto& entry : entries_) {
@@ -28,13 +30,17 @@ float PropertySheet::GetFloat(int id) const {
     const Value* v = Find(id);
     return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : 0.0f;
 }
-float PropertySheet::GetFloat(std::string_view name) const { return GetFloat(IdOf(name)); }
+float PropertySheet::GetFloat(std::string_view name) const {
+    return GetFloat(IdOf(name));
+}
 
 glm::vec4 PropertySheet::GetVector(int id) const {
     const Value* v = Find(id);
     return v && std::holds_alternative<glm::vec4>(*v) ? std::get<glm::vec4>(*v) : glm::vec4(0.0f);
 }
-glm::vec4 PropertySheet::GetVector(std::string_view name) const { return GetVector(IdOf(name)); }
+glm::vec4 PropertySheet::GetVector(std::string_view name) const {
+    return GetVector(IdOf(name));
+}
 
 Color PropertySheet::GetColor(std::string_view name) const {
     const Value* v = Find(IdOf(name));
@@ -44,7 +50,7 @@ Color PropertySheet::GetColor(std::string_view name) const {
 std::shared_ptr<Texture> PropertySheet::GetTexture(std::string_view name) const {
     const Value* v = Find(IdOf(name));
     return v && std::holds_alternative<std::shared_ptr<Texture>>(*v) ? std::get<std::shared_ptr<Texture>>(*v)
-                                                                      : nullptr;
+                                                                     : nullptr;
 }
 
 glm::vec4 PropertySheet::TextureST(std::string_view name) const {

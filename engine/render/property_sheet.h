@@ -1,13 +1,12 @@
 #pragma once
 // Named shader properties: floats, vectors (colours are vectors) and textures. Materials carry one;
 // renderers carry one as a per-renderer override (MaterialPropertyBlock).
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/render/color.h"
 #include "engine/render/texture.h"
@@ -24,7 +23,9 @@ public:
     void SetVector(int id, glm::vec4 value) { Set(id, value); }
     void SetColor(std::string_view name, Color value) { Set(IdOf(name), value); }
     void SetColor(int id, Color value) { Set(id, value); }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) { Set(IdOf(name), std::move(texture)); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+        Set(IdOf(name), std::move(texture));
+    }
     void SetTexture(int id, std::shared_ptr<Texture> texture) { Set(id, std::move(texture)); }
     // The "<name>_ST" vector: xy = scale, zw = offset.
     void SetTextureScale(std::string_view name, glm::vec2 scale);

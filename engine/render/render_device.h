@@ -4,10 +4,9 @@
 // Read-back returns tightly packed rows with row 0 at the BOTTOM (texture coordinate v = 0), four
 // channels per pixel.
 #include <cstdint>
-#include <vector>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"

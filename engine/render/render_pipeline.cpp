@@ -1,9 +1,8 @@
 #include "engine/render/render_pipeline.h"
 
 #include <algorithm>
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -32,8 +31,8 @@ SpriteBatcher& Batcher() {
 }  // namespace
 
 glm::mat4 ScreenOverlay::OverlayViewProjection(glm::ivec2 screenSize) const {
-    return glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y), -1000.0f,
-                      1000.0f);
+    return glm::ortho(0.0f, static_cast<float>(screenSize.x), 0.0f, static_cast<float>(screenSize.y),
+                      -1000.0f, 1000.0f);
 }
 
 void RenderPipeline::AddOverlay(ScreenOverlay* overlay) {
@@ -49,7 +48,8 @@ void RenderPipeline::RemoveOverlay(ScreenOverlay* overlay) {
 void RenderPipeline::BuildDrawList(const Camera& camera, DrawList& list) {
     list.Clear();
     for (Renderer* renderer : RenderRegistry::renderers())
-        if (renderer->isActiveAndEnabled() && camera.Sees(renderer->gameObject().layer)) renderer->Submit(list);
+        if (renderer->isActiveAndEnabled() && camera.Sees(renderer->gameObject().layer))
+            renderer->Submit(list);
     list.Sort();
 }
 
@@ -60,7 +60,8 @@ void RenderPipeline::DrawSorted(RenderDevice& device, const DrawList& list, cons
 void RenderPipeline::RenderCamera(RenderDevice& device, const Camera& camera) {
     device.SetRenderTarget(camera.targetTexture.get());
     if (camera.clearFlags == CameraClearFlags::SolidColor)
-        device.Clear({.color = true, .colorValue = camera.backgroundColor, .stencil = true, .stencilValue = 0});
+        device.Clear(
+            {.color = true, .colorValue = camera.backgroundColor, .stencil = true, .stencilValue = 0});
     DrawList& list = FrameList();
     BuildDrawList(camera, list);
     DrawSorted(device, list, camera.viewProjectionMatrix());
@@ -72,7 +73,8 @@ void RenderPipeline::RenderFrame(RenderDevice& device, glm::ivec2 backbufferSize
     std::vector<Camera*> cameras;
     for (Camera* camera : RenderRegistry::cameras())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 
     for (Camera* camera : cameras) RenderCamera(device, *camera);
 
@@ -80,8 +82,9 @@ void RenderPipeline::RenderFrame(RenderDevice& device, glm::ivec2 backbufferSize
     DrawList& list = FrameList();
     if (cameras.empty()) device.Clear({.color = true, .colorValue = colors::BLACK, .stencil = true});
     std::vector<ScreenOverlay*> overlays = Overlays();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const ScreenOverlay* a, const ScreenOverlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        return a->overlayOrder() < b->overlayOrder();
+    });
     for (ScreenOverlay* overlay : overlays) {
         list.Clear();
         overlay->SubmitOverlay(list);

@@ -24,11 +24,23 @@ void RemoveKeepingOrder(T* item) {
 }
 }  // namespace
 
-void RenderRegistry::Add(Renderer* renderer) { AddOnce(renderer); }
-void RenderRegistry::Remove(Renderer* renderer) { RemoveKeepingOrder(renderer); }
-void RenderRegistry::Add(Camera* camera) { AddOnce(camera); }
-void RenderRegistry::Remove(Camera* camera) { RemoveKeepingOrder(camera); }
-const std::vector<Renderer*>& RenderRegistry::renderers() { return List<Renderer>(); }
-const std::vector<Camera*>& RenderRegistry::cameras() { return List<Camera>(); }
+void RenderRegistry::Add(Renderer* renderer) {
+    AddOnce(renderer);
+}
+void RenderRegistry::Remove(Renderer* renderer) {
+    RemoveKeepingOrder(renderer);
+}
+void RenderRegistry::Add(Camera* camera) {
+    AddOnce(camera);
+}
+void RenderRegistry::Remove(Camera* camera) {
+    RemoveKeepingOrder(camera);
+}
+const std::vector<Renderer*>& RenderRegistry::renderers() {
+    return List<Renderer>();
+}
+const std::vector<Camera*>& RenderRegistry::cameras() {
+    return List<Camera>();
+}
 
 }  // namespace tt

@@ -50,6 +50,8 @@ void RenderTexture::ClearTemporaryPool() {
     FreeTemporaries().clear();
 }
 
-int RenderTexture::temporaryFreeCount() { return static_cast<int>(FreeTemporaries().size()); }
+int RenderTexture::temporaryFreeCount() {
+    return static_cast<int>(FreeTemporaries().size());
+}
 
 }  // namespace tt

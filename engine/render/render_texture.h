@@ -9,7 +9,8 @@ namespace tt {
 
 class RenderTexture final : public Texture {
 public:
-    static std::shared_ptr<RenderTexture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA8,
+    static std::shared_ptr<RenderTexture> Create(int width, int height,
+                                                 TextureFormat format = TextureFormat::RGBA8,
                                                  bool withStencil = false);
 
     bool isRenderTexture() const override { return true; }

@@ -6,7 +6,9 @@
 
 namespace tt {
 
-Renderer::~Renderer() { RenderRegistry::Remove(this); }
+Renderer::~Renderer() {
+    RenderRegistry::Remove(this);
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     shared_ = std::move(material);
@@ -23,11 +25,17 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material) {
     instance_ = std::move(material);
 }
 
-void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    block_ = block;
+}
 
-void Renderer::OnEnable() { RenderRegistry::Add(this); }
+void Renderer::OnEnable() {
+    RenderRegistry::Add(this);
+}
 
-void Renderer::OnDisable() { RenderRegistry::Remove(this); }
+void Renderer::OnDisable() {
+    RenderRegistry::Remove(this);
+}
 
 DrawItem Renderer::MakeItem(const Mesh& mesh) const {
     DrawItem item;

@@ -25,9 +25,13 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
       vertexSource_(std::move(vertexSource)),
       fragmentSource_(std::move(fragmentSource)) {}
 
-Shader::~Shader() { Graphics::ReleaseResource(id_); }
+Shader::~Shader() {
+    Graphics::ReleaseResource(id_);
+}
 
-std::shared_ptr<Shader> Shader::Find(std::string_view name) { return ShaderLibrary::Load(name); }
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+    return ShaderLibrary::Load(name);
+}
 
 namespace {
 struct PropertyNames {
@@ -112,6 +116,8 @@ std::shared_ptr<Shader> ShaderLibrary::Load(std::string_view name) {
     return nullptr;
 }
 
-void ShaderLibrary::ClearCache() { TheLibrary().loaded.clear(); }
+void ShaderLibrary::ClearCache() {
+    TheLibrary().loaded.clear();
+}
 
 }  // namespace tt

@@ -14,7 +14,8 @@ std::vector<std::string>& Layers() {
 void SortingLayers::Define(const std::vector<std::string>& backToFront) {
     auto& layers = Layers();
     layers = backToFront;
-    if (std::find(layers.begin(), layers.end(), "Default") == layers.end()) layers.insert(layers.begin(), "Default");
+    if (std::find(layers.begin(), layers.end(), "Default") == layers.end())
+        layers.insert(layers.begin(), "Default");
 }
 
 int SortingLayers::ValueOf(std::string_view name) {

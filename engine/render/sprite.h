@@ -1,9 +1,8 @@
 #pragma once
 // A region of a texture shown as a quad: the region in pixels, the pivot (0..1 within the region) and
 // how many texture pixels make one world unit.
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "engine/render/rect.h"
 #include "engine/render/texture.h"

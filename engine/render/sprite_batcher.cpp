@@ -43,7 +43,8 @@ void SpriteBatcher::Draw(RenderDevice& device, const DrawList& list, const glm::
             for (const auto& p : mesh.vertices()) positions.emplace_back(items[i].model * glm::vec4(p, 1.0f));
             for (int v = 0; v < mesh.vertexCount(); ++v) {
                 uvs.push_back(v < static_cast<int>(mesh.uvs().size()) ? mesh.uvs()[v] : glm::vec2(0.0f));
-                colors.push_back(v < static_cast<int>(mesh.colors().size()) ? mesh.colors()[v] : colors::WHITE);
+                colors.push_back(v < static_cast<int>(mesh.colors().size()) ? mesh.colors()[v]
+                                                                            : colors::WHITE);
             }
             for (std::uint32_t index : mesh.triangles()) indices.push_back(base + index);
         }

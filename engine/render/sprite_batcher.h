@@ -1,10 +1,9 @@
 #pragma once
 // Merges runs of consecutive batchable draw items (same material, same main texture, no per-renderer
 // overrides) into one world-space mesh each, so a run costs one draw call.
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/render_device.h"

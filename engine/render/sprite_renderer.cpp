@@ -1,17 +1,20 @@
 #include "engine/render/sprite_renderer.h"
 
-#include <limits>
-
 #include <glm/common.hpp>
+#include <limits>
 
 #include "engine/core/transform.h"
 #include "engine/render/default_materials.h"
 
 namespace tt {
 
-SpriteRenderer::SpriteRenderer() { SetSharedMaterial(DefaultSpriteMaterial()); }
+SpriteRenderer::SpriteRenderer() {
+    SetSharedMaterial(DefaultSpriteMaterial());
+}
 
-void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_ = std::move(sprite);
+}
 
 glm::vec2 SpriteRenderer::size() const {
     if (size_) return *size_;

@@ -18,13 +18,17 @@ RectInt Union(const RectInt& a, const RectInt& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
     : id_(AllocateResourceId()), width_(std::max(1, width)), height_(std::max(1, height)), format_(format) {}
 
-Texture::~Texture() { Graphics::ReleaseResource(id_); }
+Texture::~Texture() {
+    Graphics::ReleaseResource(id_);
+}
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(width, height, format) {
     bytes_.assign(static_cast<std::size_t>(this->width()) * this->height() * bytesPerPixel(), 0);
@@ -51,7 +55,8 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(const Image& image, FilterMode f
     const std::size_t row = static_cast<std::size_t>(texture->width()) * 4;
     if (image.rgba.size() >= row * texture->height()) {
         for (int y = 0; y < texture->height(); ++y)
-            std::memcpy(texture->bytes_.data() + row * y, image.rgba.data() + row * (texture->height() - 1 - y), row);
+            std::memcpy(texture->bytes_.data() + row * y,
+                        image.rgba.data() + row * (texture->height() - 1 - y), row);
     }
     texture->applied_ = {0, 0, texture->width(), texture->height()};
     ++texture->version_;
@@ -92,7 +97,9 @@ Color Texture2D::GetPixel(int x, int y) const {
     return color;
 }
 
-void Texture2D::SetPixels(std::span<const Color> pixels) { SetRegion({0, 0, width(), height()}, pixels); }
+void Texture2D::SetPixels(std::span<const Color> pixels) {
+    SetRegion({0, 0, width(), height()}, pixels);
+}
 
 void Texture2D::SetPixelsRGBA8(std::span<const std::uint8_t> rgba) {
     SetRegionRGBA8({0, 0, width(), height()}, rgba);
@@ -129,7 +136,9 @@ void Texture2D::SetRegionRGBA8(const RectInt& r, std::span<const std::uint8_t> r
     Touch(r);
 }
 
-void Texture2D::Touch(const RectInt& region) { pending_ = Union(pending_, region); }
+void Texture2D::Touch(const RectInt& region) {
+    pending_ = Union(pending_, region);
+}
 
 void Texture2D::Apply() {
     if (pending_.width <= 0) return;

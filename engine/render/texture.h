@@ -45,7 +45,8 @@ private:
 class Texture2D final : public Texture {
 public:
     // Sides are clamped to at least 1. New pixels are transparent black.
-    static std::shared_ptr<Texture2D> Create(int width, int height, TextureFormat format = TextureFormat::RGBA8,
+    static std::shared_ptr<Texture2D> Create(int width, int height,
+                                             TextureFormat format = TextureFormat::RGBA8,
                                              FilterMode filter = FilterMode::Bilinear,
                                              WrapMode wrap = WrapMode::Clamp);
     // Tightly packed RGBA8 rows, row 0 at the bottom (texture coordinate v = 0).
@@ -72,7 +73,7 @@ public:
     // Upload bookkeeping for devices: the version grows with each Apply that changed something.
     std::uint64_t version() const { return version_; }
     RectInt dirtyRegion() const { return applied_; }
-    void MarkUploaded() { applied_ = {}; }
+    void MarkUploaded() const { applied_ = {}; }
 
 private:
     Texture2D(int width, int height, TextureFormat format);
@@ -80,8 +81,8 @@ private:
     void WriteColor(std::size_t pixelIndex, Color color);
 
     std::vector<std::uint8_t> bytes_;
-    RectInt pending_{};  // changed since the last Apply
-    RectInt applied_{};  // changed and applied, not yet uploaded
+    RectInt pending_{};          // changed since the last Apply
+    mutable RectInt applied_{};  // changed and applied, not yet uploaded (devices clear it)
     std::uint64_t version_ = 1;
 };
 

@@ -1,11 +1,11 @@
 #include "engine/services/remote_config_service.h"
 
 #include <curl/curl.h>
-#include <nlohmann/json.hpp>
 
 #include <mutex>
 #include <thread>
 
+#include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/storage_paths.h"
@@ -15,12 +15,10 @@ namespace {
 
 constexpr std::size_t MAX_RESPONSE_BYTES = 1 << 20;
 
-using ValueMap = std::map<std::string, std::string, std::less<>>;
-
 struct FetchOutcome {
     bool ok = false;
     std::string error;
-    ValueMap values;
+    RemoteValueMap values;
 };
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
@@ -64,11 +62,6 @@ bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std
     return true;
 }
 
-std::string ValueText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    return value.dump();  // numbers and booleans as written; nested data as its JSON text
-}
-
 FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
     FetchOutcome outcome;
     std::string text;
@@ -90,14 +83,12 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
         if (!contents) return outcome;
         text = std::move(*contents);
     }
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
+    auto values = ParseRemoteConfigJson(text);
+    if (!values) {
         outcome.error = source + ": not a JSON object";
         return outcome;
     }
-    for (const auto& [key, value] : json.items()) {
-        if (!value.is_null()) outcome.values[key] = ValueText(value);
-    }
+    outcome.values = std::move(*values);
     outcome.ok = true;
     return outcome;
 }
@@ -107,9 +98,9 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
 // State that fetch completions reach through a weak reference, so a completion that arrives after
 // its service is gone does nothing.
 struct RemoteConfigService::Shared {
-    ValueMap defaults;
-    ValueMap fetched;
-    ValueMap active;
+    RemoteValueMap defaults;
+    RemoteValueMap fetched;
+    RemoteValueMap active;
     bool hasUnactivated = false;
     ConfigInfo info;
     std::vector<std::thread> workers;  // joined when the service goes

@@ -66,7 +66,7 @@ void FillRuntimeJob::Execute() {
     RegionIndexImage& out = *colorGenerate;
     out.width = lineArt.width;
     out.height = lineArt.height;
-    out.cells.assign(lineArt.PixelCount(), RegionIndexImage::UNCLAIMED);
+    out.cells.resize(lineArt.PixelCount());  // every pixel is written below
 
     const OpenAreas areas = OpenAreas::Find(lineArt, ALPHA_ZERO_ONLY, /*parallel=*/true);
     const std::vector<AreaBox> areaBoxes = areas.Boxes();
@@ -110,16 +110,23 @@ void FillRuntimeJob::Execute() {
         for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
             std::uint16_t* cells = out.cells.data() + static_cast<std::size_t>(y) * out.width;
             const std::uint8_t* finalRow = finished.Row(y);
+            int x = 0;
             for (std::int32_t r = areas.RowBegin(y); r < areas.RowEnd(y); ++r) {
-                const std::int32_t area = areas.AreaOfRun(r);
-                if (owner[area] == NONE || boxedArea[area]) continue;
-                const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);
                 const PixelRun& run = areas.Run(r);
-                for (int x = run.x0; x < run.x1; ++x) {
-                    const std::uint8_t* p = finalRow + x * 4;
-                    cells[x] = (p[0] | p[1] | p[2]) != 0 ? cell : RegionIndexImage::UNCLAIMED;
+                std::fill(cells + x, cells + run.x0, RegionIndexImage::UNCLAIMED);
+                const std::int32_t area = areas.AreaOfRun(r);
+                if (owner[area] == NONE || boxedArea[area]) {
+                    std::fill(cells + run.x0, cells + run.x1, RegionIndexImage::UNCLAIMED);
+                } else {
+                    const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);
+                    for (x = run.x0; x < run.x1; ++x) {
+                        const std::uint8_t* p = finalRow + x * 4;
+                        cells[x] = (p[0] | p[1] | p[2]) != 0 ? cell : RegionIndexImage::UNCLAIMED;
+                    }
                 }
+                x = run.x1;
             }
+            std::fill(cells + x, cells + out.width, RegionIndexImage::UNCLAIMED);
         }
     }).Complete();
 

@@ -1,8 +1,8 @@
-// Completion of the region-index image. Only the unclaimed pixels (lines and the like, a small share
-// of the picture) are listed. The nearest claim straight left or right comes from a walk along the
-// row; straight up or down from a walk along the columns that carries, per column, the nearest claim
-// so far. The columns are walked in bands of rows in parallel, each band first on its own, then
-// joined to the answers its neighbouring bands pass on: every pass is linear and reads memory in order.
+// Completion of the region-index image. For every unclaimed pixel the nearest claim straight to the
+// right, left, above and below is carried along rows and columns: each step away from a claim adds
+// one to its distance. Columns are walked in bands of rows in parallel: first each band on its own,
+// to learn what it passes on at its edges, then again starting from what enters it from the bands
+// below and above. Every pass is linear and a band's rows stay in cache.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -15,158 +15,125 @@ namespace game {
 namespace {
 
 constexpr int BAND_ROWS = 32;
-// The nearest claim as (distance << 16 | cell), so that a smaller distance compares smaller.
-constexpr std::uint32_t NONE = 0xFFFFFFFFu;
+// The nearest claim as (distance << 16 | cell), so that a smaller distance compares smaller. "None"
+// starts at a distance no picture reaches and stays above every real one however far it is carried,
+// so carrying needs no test (pictures are at most MAX_SIDE pixels a side).
+constexpr int MAX_SIDE = 16384;
+constexpr std::uint32_t STEP = 1u << 16;
+constexpr std::uint32_t NONE = 0xA000u << 16;
+constexpr std::uint32_t FIRST_NONE_DISTANCE = 0x8000u;
 
-std::uint32_t Further(std::uint32_t nearest, int steps) {
-    return nearest == NONE ? NONE : nearest + (static_cast<std::uint32_t>(steps) << 16);
-}
+bool IsNone(std::uint32_t nearest) { return (nearest >> 16) >= FIRST_NONE_DISTANCE; }
 bool Nearer(std::uint32_t a, std::uint32_t b) { return (a >> 16) < (b >> 16); }
-
-// The unclaimed pixels, row by row: row y's x coordinates are xs[rowStart[y] .. rowStart[y + 1]).
-struct Unclaimed {
-    std::vector<std::uint32_t> rowStart;
-    std::vector<std::uint16_t> xs;
-};
 
 struct Band {
     int y0, y1;
 };
 
-void ForEach(std::size_t count, const std::function<void(std::size_t)>& work) {
-    tt::ScheduleParallelFor(count, 1, work).Complete();
+// Moves the per-column nearest claims on to `row`: a claimed pixel is its own nearest claim.
+void StepColumns(const std::uint16_t* row, std::uint32_t* nearest, int width) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t cell = row[x];
+        nearest[x] = (cell & RegionIndexImage::CLAIMED) != 0 ? cell : nearest[x] + STEP;
+    }
 }
 
-const std::uint16_t* RowOf(const RegionIndexImage& image, int y) {
-    return image.cells.data() + static_cast<std::size_t>(y) * image.width;
-}
+class Completion {
+public:
+    explicit Completion(RegionIndexImage& image) : image_(image), width_(image.width) {
+        for (int y = 0; y < image.height; y += BAND_ROWS) bands_.push_back({y, std::min(image.height, y + BAND_ROWS)});
+    }
 
-Unclaimed ListUnclaimed(const RegionIndexImage& image, const std::vector<Band>& bands) {
-    Unclaimed list;
-    list.rowStart.assign(image.height + 1, 0);
-    ForEach(bands.size(), [&](std::size_t b) {
-        for (int y = bands[b].y0; y < bands[b].y1; ++y) {
-            const std::uint16_t* row = RowOf(image, y);
-            list.rowStart[y + 1] = static_cast<std::uint32_t>(std::count_if(
-                row, row + image.width, [](std::uint16_t c) { return !RegionIndexImage::IsClaimed(c); }));
+    void Run() {
+        const std::size_t count = bands_.size();
+        exitUpwards_.assign(count * width_, NONE);
+        exitDownwards_.assign(count * width_, NONE);
+        ForEachBand([&](std::size_t b) { WalkAlone(b); });
+        enteringFromBelow_.assign(count * width_, NONE);
+        enteringFromAbove_.assign(count * width_, NONE);
+        for (std::size_t b = 1; b < count; ++b) Join(&exitUpwards_[(b - 1) * width_], &enteringFromBelow_[(b - 1) * width_],
+                                                   Height(b - 1), &enteringFromBelow_[b * width_]);
+        for (std::size_t b = count - 1; b-- > 0;) Join(&exitDownwards_[(b + 1) * width_], &enteringFromAbove_[(b + 1) * width_],
+                                                      Height(b + 1), &enteringFromAbove_[b * width_]);
+        ForEachBand([&](std::size_t b) { Complete(b); });
+    }
+
+private:
+    void ForEachBand(const std::function<void(std::size_t)>& work) {
+        tt::ScheduleParallelFor(bands_.size(), 1, work).Complete();
+    }
+    int Height(std::size_t b) const { return bands_[b].y1 - bands_[b].y0; }
+    const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
+
+    // The nearest claims a band passes on: upwards from its top row, downwards from its bottom row.
+    void WalkAlone(std::size_t b) {
+        std::uint32_t* up = &exitUpwards_[b * width_];
+        std::uint32_t* down = &exitDownwards_[b * width_];
+        for (int y = bands_[b].y0; y < bands_[b].y1; ++y) StepColumns(Row(y), up, width_);
+        for (int y = bands_[b].y1 - 1; y >= bands_[b].y0; --y) StepColumns(Row(y), down, width_);
+    }
+
+    // What enters the next band: the band's own exit where it has a claim, else what crossed it.
+    void Join(const std::uint32_t* exit, const std::uint32_t* entering, int height, std::uint32_t* next) const {
+        for (int x = 0; x < width_; ++x) next[x] = !IsNone(exit[x]) ? exit[x] : entering[x] + height * STEP;
+    }
+
+    // Right, left, up, down: a later direction wins only when strictly nearer.
+    void Complete(std::size_t b) {
+        const Band band = bands_[b];
+        const int rows = band.y1 - band.y0;
+        std::vector<std::uint32_t> below(static_cast<std::size_t>(rows) * width_), above(below.size());
+        std::vector<std::uint32_t> right(width_);
+        std::vector<std::uint32_t> state(&enteringFromBelow_[b * width_], &enteringFromBelow_[(b + 1) * width_]);
+        for (int r = 0; r < rows; ++r) {
+            StepColumns(Row(band.y0 + r), state.data(), width_);
+            std::copy(state.begin(), state.end(), below.begin() + static_cast<std::ptrdiff_t>(r) * width_);
         }
-    });
-    for (int y = 0; y < image.height; ++y) list.rowStart[y + 1] += list.rowStart[y];
-    list.xs.resize(list.rowStart[image.height]);
-    ForEach(bands.size(), [&](std::size_t b) {
-        for (int y = bands[b].y0; y < bands[b].y1; ++y) {
-            const std::uint16_t* row = RowOf(image, y);
-            std::uint32_t u = list.rowStart[y];
-            for (int x = 0; x < image.width; ++x) {
-                if (!RegionIndexImage::IsClaimed(row[x])) list.xs[u++] = static_cast<std::uint16_t>(x);
+        state.assign(&enteringFromAbove_[b * width_], &enteringFromAbove_[(b + 1) * width_]);
+        for (int r = rows - 1; r >= 0; --r) {
+            StepColumns(Row(band.y0 + r), state.data(), width_);
+            std::copy(state.begin(), state.end(), above.begin() + static_cast<std::ptrdiff_t>(r) * width_);
+        }
+        for (int r = 0; r < rows; ++r) {
+            std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(band.y0 + r) * width_;
+            std::uint32_t nearest = NONE;
+            for (int x = width_ - 1; x >= 0; --x) {
+                nearest = RegionIndexImage::IsClaimed(row[x]) ? row[x] : nearest + STEP;
+                right[x] = nearest;
+            }
+            // Left to right; a pixel is written after it was read, so the walk sees the first pass's claims.
+            const std::uint32_t* up = &above[static_cast<std::size_t>(r) * width_];
+            const std::uint32_t* down = &below[static_cast<std::size_t>(r) * width_];
+            nearest = NONE;
+            for (int x = 0; x < width_; ++x) {
+                const std::uint16_t cell = row[x];
+                if (RegionIndexImage::IsClaimed(cell)) {
+                    nearest = cell;
+                    continue;
+                }
+                nearest += STEP;
+                std::uint32_t best = right[x];
+                if (Nearer(nearest, best)) best = nearest;
+                if (Nearer(up[x], best)) best = up[x];
+                if (Nearer(down[x], best)) best = down[x];
+                if (!IsNone(best)) row[x] = static_cast<std::uint16_t>(best & 0xFFFF);
             }
         }
-    });
-    return list;
-}
+    }
 
-// Moves the per-column nearest claims one row on, to row `row`.
-void StepColumns(const std::uint16_t* row, std::vector<std::uint32_t>& nearest) {
-    for (std::size_t x = 0; x < nearest.size(); ++x) {
-        nearest[x] = RegionIndexImage::IsClaimed(row[x]) ? row[x] : Further(nearest[x], 1);
-    }
-}
-
-// Within one band: each entry's nearest claim below and above inside the band, and what the band
-// passes on at its top (claims below) and bottom (claims above) edges.
-void WalkBandColumns(const RegionIndexImage& image, const Unclaimed& list, const Band& band,
-                     std::vector<std::uint32_t>& below, std::vector<std::uint32_t>& above,
-                     std::uint32_t* exitBelow, std::uint32_t* exitAbove) {
-    std::vector<std::uint32_t> nearest(image.width, NONE);
-    for (int y = band.y0; y < band.y1; ++y) {
-        StepColumns(RowOf(image, y), nearest);
-        for (std::uint32_t u = list.rowStart[y]; u < list.rowStart[y + 1]; ++u) below[u] = nearest[list.xs[u]];
-    }
-    std::copy(nearest.begin(), nearest.end(), exitBelow);
-    std::fill(nearest.begin(), nearest.end(), NONE);
-    for (int y = band.y1 - 1; y >= band.y0; --y) {
-        StepColumns(RowOf(image, y), nearest);
-        for (std::uint32_t u = list.rowStart[y]; u < list.rowStart[y + 1]; ++u) above[u] = nearest[list.xs[u]];
-    }
-    std::copy(nearest.begin(), nearest.end(), exitAbove);
-}
-
-// Right, left, up, down: a later direction wins only when strictly nearer.
-void CompleteRow(RegionIndexImage& image, const Unclaimed& list, int y, const Band& band,
-                 const std::vector<std::uint32_t>& below, const std::vector<std::uint32_t>& above,
-                 const std::uint32_t* enteringBelow, const std::uint32_t* enteringAbove,
-                 std::vector<std::uint32_t>& best) {
-    std::uint16_t* row = image.cells.data() + static_cast<std::size_t>(y) * image.width;
-    const std::uint32_t begin = list.rowStart[y], end = list.rowStart[y + 1];
-    best.resize(end - begin);
-    std::uint32_t carry = NONE;
-    for (std::uint32_t u = end; u-- > begin;) {
-        const int x = list.xs[u];
-        if (x + 1 >= image.width) carry = NONE;
-        else if (RegionIndexImage::IsClaimed(row[x + 1])) carry = Further(row[x + 1], 1);
-        else carry = Further(carry, 1);  // x + 1 is the entry just handled
-        best[u - begin] = carry;
-    }
-    carry = NONE;
-    for (std::uint32_t u = begin; u < end; ++u) {
-        const int x = list.xs[u];
-        std::uint32_t& b = best[u - begin];
-        if (x == 0) carry = NONE;
-        else if (RegionIndexImage::IsClaimed(row[x - 1])) carry = Further(row[x - 1], 1);
-        else carry = Further(carry, 1);
-        if (Nearer(carry, b)) b = carry;
-        const std::uint32_t up = above[u] != NONE ? above[u] : Further(enteringAbove[x], band.y1 - y);
-        if (Nearer(up, b)) b = up;
-        const std::uint32_t down = below[u] != NONE ? below[u] : Further(enteringBelow[x], y - band.y0 + 1);
-        if (Nearer(down, b)) b = down;
-    }
-    // Written only after the row's walks: they must see the claims of the first pass alone.
-    for (std::uint32_t u = begin; u < end; ++u) {
-        if (best[u - begin] != NONE) row[list.xs[u]] = static_cast<std::uint16_t>(best[u - begin] & 0xFFFF);
-    }
-}
+    RegionIndexImage& image_;
+    int width_;
+    std::vector<Band> bands_;
+    std::vector<std::uint32_t> exitUpwards_, exitDownwards_;
+    std::vector<std::uint32_t> enteringFromBelow_, enteringFromAbove_;
+};
 
 }  // namespace
 
 void FillStrokeJob::Execute() {
     RegionIndexImage& image = *colorGen;
-    if (image.cells.empty()) return;
-    std::vector<Band> bands;
-    for (int y = 0; y < image.height; y += BAND_ROWS) bands.push_back({y, std::min(image.height, y + BAND_ROWS)});
-    const Unclaimed list = ListUnclaimed(image, bands);
-    if (list.xs.empty() || list.xs.size() == image.cells.size()) return;  // nothing to complete, or nothing to copy
-
-    const std::size_t width = image.width;
-    std::vector<std::uint32_t> below(list.xs.size()), above(list.xs.size());
-    std::vector<std::uint32_t> exitBelow(bands.size() * width), exitAbove(bands.size() * width);
-    ForEach(bands.size(), [&](std::size_t b) {
-        WalkBandColumns(image, list, bands[b], below, above, &exitBelow[b * width], &exitAbove[b * width]);
-    });
-
-    // What enters each band from the bands below it (measured from its row y0 - 1) and from the
-    // bands above it (measured from its row y1).
-    std::vector<std::uint32_t> enteringBelow(bands.size() * width, NONE), enteringAbove(bands.size() * width, NONE);
-    for (std::size_t b = 1; b < bands.size(); ++b) {
-        const int height = bands[b - 1].y1 - bands[b - 1].y0;
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t exit = exitBelow[(b - 1) * width + x];
-            enteringBelow[b * width + x] = exit != NONE ? exit : Further(enteringBelow[(b - 1) * width + x], height);
-        }
-    }
-    for (std::size_t b = bands.size() - 1; b-- > 0;) {
-        const int height = bands[b + 1].y1 - bands[b + 1].y0;
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint32_t exit = exitAbove[(b + 1) * width + x];
-            enteringAbove[b * width + x] = exit != NONE ? exit : Further(enteringAbove[(b + 1) * width + x], height);
-        }
-    }
-
-    ForEach(bands.size(), [&](std::size_t b) {
-        std::vector<std::uint32_t> best;
-        for (int y = bands[b].y0; y < bands[b].y1; ++y) {
-            CompleteRow(image, list, y, bands[b], below, above, &enteringBelow[b * width], &enteringAbove[b * width], best);
-        }
-    });
+    if (image.cells.empty() || image.width > MAX_SIDE || image.height > MAX_SIDE) return;
+    Completion(image).Run();
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 //
 // FillStrokeJob — every pixel still unclaimed takes the region of the nearest claimed pixel straight
 // to its right, left, above or below (that order breaks ties); distances are measured on the
-// claims of the first pass only, so completed pixels never spread further.
+// claims of the first pass only, so completed pixels never spread further. (Pictures are at most
+// 16384 pixels a side, as the PNG reader allows; larger ones are left uncompleted.)
 #pragma once
 
 #include <vector>

@@ -26,16 +26,13 @@ std::chrono::sys_days UtcDate(std::chrono::system_clock::time_point time) {
 std::unique_ptr<UserData> ReadStoredRecord() {
     const std::string text = tt::PlayerPrefs::GetString(USER_DATA_KEY);
     if (text.empty()) return nullptr;
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) {
+    auto record = ParseUserData(text);
+    if (!record) {
         tt::PlayerPrefs::SetString(USER_DATA_BAD_KEY, text);
         tt::PlayerPrefs::Save();
         tt::log::Error("Stored \"{}\" is not a valid profile; kept it under \"{}\" and started a fresh profile",
                        USER_DATA_KEY, USER_DATA_BAD_KEY);
-        return nullptr;
     }
-    auto record = std::make_unique<UserData>();
-    ReadLenient(json, *record);
     return record;
 }
 

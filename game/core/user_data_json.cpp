@@ -165,4 +165,12 @@ void ReadLenient(const Json& j, UserData& v) {
     ReadObject(j, "adsData", v.adsData);
 }
 
+std::unique_ptr<UserData> ParseUserData(std::string_view text) {
+    const auto json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) return nullptr;
+    auto record = std::make_unique<UserData>();
+    ReadLenient(json, *record);
+    return record;
+}
+
 }  // namespace game

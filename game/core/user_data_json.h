@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <string_view>
+
 #include "game/core/user_data.h"
 
 namespace game {
@@ -19,5 +22,8 @@ void ReadLenient(const nlohmann::json& j, SkinPenData& v);
 void ReadLenient(const nlohmann::json& j, RewardedAdCounter& v);
 void ReadLenient(const nlohmann::json& j, AdsData& v);
 void ReadLenient(const nlohmann::json& j, UserData& v);
+
+// The stored profile text read leniently; nothing when it is not a JSON object.
+std::unique_ptr<UserData> ParseUserData(std::string_view text);
 
 }  // namespace game

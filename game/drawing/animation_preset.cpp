@@ -30,11 +30,16 @@ void AnimationPreset::Stop() {
 
 tt::Transform* AnimationPreset::PartTransform(Part part) {
     switch (part) {
-        case Part::Target: return target.Get();
-        case Part::Self: return &transform();
-        case Part::Container: return container.Get();
-        case Part::Cannonball: return cannonball.Get();
-        case Part::Flash: return backgroundFlash ? &backgroundFlash->transform() : nullptr;
+        case Part::Target:
+            return target.Get();
+        case Part::Self:
+            return &transform();
+        case Part::Container:
+            return container.Get();
+        case Part::Cannonball:
+            return cannonball.Get();
+        case Part::Flash:
+            return backgroundFlash ? &backgroundFlash->transform() : nullptr;
     }
     return nullptr;
 }
@@ -44,7 +49,10 @@ tt::TweenRef AnimationPreset::KeyTween(const Key& key) {
         if (!backgroundFlash) return {};
         tt::Handle<tt::SpriteRenderer> flash = backgroundFlash;
         return tt::Tween::To([flash] { return flash ? flash->color : glm::vec4{0.0f}; },
-                             [flash](glm::vec4 c) { if (flash) flash->color = c; }, key.value, key.duration)
+                             [flash](glm::vec4 c) {
+                                 if (flash) flash->color = c;
+                             },
+                             key.value, key.duration)
             .SetEase(key.ease)
             .SetTarget(*backgroundFlash);
     }
@@ -52,14 +60,20 @@ tt::TweenRef AnimationPreset::KeyTween(const Key& key) {
     if (!part) return {};
     const glm::vec3 v{key.value};
     switch (key.channel) {
-        case Channel::LocalX: return tt::Tween::LocalMoveX(*part, v.x, key.duration).SetEase(key.ease);
-        case Channel::LocalY: return tt::Tween::LocalMoveY(*part, v.x, key.duration).SetEase(key.ease);
-        case Channel::LocalPosition: return tt::Tween::LocalMove(*part, v, key.duration).SetEase(key.ease);
-        case Channel::Scale: return tt::Tween::Scale(*part, v, key.duration).SetEase(key.ease);
-        case Channel::RotationZ: return tt::Tween::LocalRotateZ(*part, v.x, key.duration).SetEase(key.ease);
+        case Channel::LocalX:
+            return tt::Tween::LocalMoveX(*part, v.x, key.duration).SetEase(key.ease);
+        case Channel::LocalY:
+            return tt::Tween::LocalMoveY(*part, v.x, key.duration).SetEase(key.ease);
+        case Channel::LocalPosition:
+            return tt::Tween::LocalMove(*part, v, key.duration).SetEase(key.ease);
+        case Channel::Scale:
+            return tt::Tween::Scale(*part, v, key.duration).SetEase(key.ease);
+        case Channel::RotationZ:
+            return tt::Tween::LocalRotateZ(*part, v.x, key.duration).SetEase(key.ease);
         case Channel::PunchScale:
             return tt::Tween::PunchScale(*part, v, key.duration, key.vibrato, key.elasticity);
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -71,7 +85,9 @@ void AnimationPreset::Run(const Timeline& timeline) {
             if (!part) continue;
             tt::Handle<tt::GameObject> object(&part->gameObject());
             const bool show = key.channel == Channel::Show;
-            sequence.InsertCallback(key.at, [object, show] { if (object) object->SetActive(show); });
+            sequence.InsertCallback(key.at, [object, show] {
+                if (object) object->SetActive(show);
+            });
             continue;
         }
         if (tt::TweenRef tween = KeyTween(key)) sequence.Insert(key.at, tween);

@@ -20,11 +20,11 @@ public:
     tt::Handle<tt::Transform> container;
     tt::Handle<tt::GameObject> backGround;
     // Parts some presets need.
-    tt::Handle<tt::Transform> cannonball;               // Tanks
-    tt::Handle<tt::SpriteRenderer> backgroundFlash;     // Tanks
-    tt::Handle<tt::Transform> targetElement;            // ReplaceAnimationElement
+    tt::Handle<tt::Transform> cannonball;                  // Tanks
+    tt::Handle<tt::SpriteRenderer> backgroundFlash;        // Tanks
+    tt::Handle<tt::Transform> targetElement;               // ReplaceAnimationElement
     std::vector<tt::Handle<tt::GameObject>> hideElements;  // EggDropOnBunny
-    tt::Handle<tt::GameObject> anim;                    // EggDropOnBunny
+    tt::Handle<tt::GameObject> anim;                       // EggDropOnBunny
 
     // Moves every root under `container`, keeping where it is on screen.
     virtual void Setup(const std::vector<tt::Transform*>& roots);

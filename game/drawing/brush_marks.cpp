@@ -1,8 +1,7 @@
 #include "game/drawing/brush_marks.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace game {
 
@@ -23,7 +22,10 @@ void AppendDrawSegments(glm::vec2 from, glm::vec2 to, std::vector<DrawSegment>& 
     const float step = length / static_cast<float>(pieces);
     for (int k = 0; k < pieces; ++k) {
         marks.push_back({from + d * (step * static_cast<float>(k)),
-                         from + d * (step * static_cast<float>(k + 1)), d, {-d.y, d.x}, 0.0f});
+                         from + d * (step * static_cast<float>(k + 1)),
+                         d,
+                         {-d.y, d.x},
+                         0.0f});
     }
 }
 
@@ -32,25 +34,27 @@ void BuildMarkMesh(const std::vector<DrawSegment>& marks, MeshData& mesh) {
     mesh.vertices.reserve(marks.size() * 8);
     mesh.uvs.reserve(marks.size() * 8);
     mesh.indices.reserve(marks.size() * 18);
-    static constexpr uint32_t TRIANGLES[18] = {0, 1, 2, 2, 1, 3, 2, 3, 4,
-                                               4, 3, 5, 4, 5, 6, 6, 5, 7};
+    static constexpr uint32_t TRIANGLES[18] = {0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5, 4, 5, 6, 6, 5, 7};
     for (const DrawSegment& mark : marks) {
         const float w = 1.8f * mark.t + 4.5f;
         const glm::vec2 D = mark.direction * w, N = mark.normal * w;
-        const glm::vec2 corners[8] = {mark.p1 - D - N, mark.p1 - D + N, mark.p1 - N, mark.p1 + N,
-                                      mark.p2 - N,     mark.p2 + N,     mark.p2 + D - N,
-                                      mark.p2 + D + N};
+        const glm::vec2 corners[8] = {mark.p1 - D - N, mark.p1 - D + N, mark.p1 - N,     mark.p1 + N,
+                                      mark.p2 - N,     mark.p2 + N,     mark.p2 + D - N, mark.p2 + D + N};
         const uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
         for (const glm::vec2& c : corners) mesh.vertices.emplace_back(c.x, c.y, 0.0f);
-        mesh.uvs.insert(mesh.uvs.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {0.499f, 0.0f},
-                                         {0.499f, 1.0f}, {0.501f, 0.0f}, {0.501f, 1.0f},
-                                         {1.0f, 0.0f}, {1.0f, 1.0f}});
+        mesh.uvs.insert(mesh.uvs.end(), {{0.0f, 0.0f},
+                                         {0.0f, 1.0f},
+                                         {0.499f, 0.0f},
+                                         {0.499f, 1.0f},
+                                         {0.501f, 0.0f},
+                                         {0.501f, 1.0f},
+                                         {1.0f, 0.0f},
+                                         {1.0f, 1.0f}});
         for (uint32_t index : TRIANGLES) mesh.indices.push_back(base + index);
     }
 }
 
-bool CoverCheckPoints(std::vector<glm::vec2>& uncovered, glm::vec2 from, glm::vec2 to,
-                      float radius) {
+bool CoverCheckPoints(std::vector<glm::vec2>& uncovered, glm::vec2 from, glm::vec2 to, float radius) {
     const Segment path(from, to);
     for (size_t i = 0; i < uncovered.size();) {
         if (path.GetDistance(uncovered[i]) < radius) {

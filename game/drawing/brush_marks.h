@@ -2,7 +2,6 @@
 // Brush marks of a colour area: a movement is cut into short marks that grow, then settle
 // into the area's texture. Coverage is judged against authored check points.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 #include "game/drawing/mesh_data.h"
@@ -31,8 +30,7 @@ void AppendDrawSegments(glm::vec2 from, glm::vec2 to, std::vector<DrawSegment>& 
 void BuildMarkMesh(const std::vector<DrawSegment>& marks, MeshData& mesh);
 
 // Removes the check points closer than `radius` to A→B; true when none is left.
-bool CoverCheckPoints(std::vector<glm::vec2>& uncovered, glm::vec2 from, glm::vec2 to,
-                      float radius);
+bool CoverCheckPoints(std::vector<glm::vec2>& uncovered, glm::vec2 from, glm::vec2 to, float radius);
 
 // Grows live marks by 1.5 × dt; marks already grown move to `settled`.
 void GrowMarks(std::vector<DrawSegment>& live, std::vector<DrawSegment>& settled, float dt);

@@ -1,8 +1,7 @@
 #include "game/drawing/camera_fit.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
+#include <glm/common.hpp>
 
 namespace game {
 
@@ -26,10 +25,10 @@ void CameraBoundPoints(const CameraState& camera, const CameraRegions& regions, 
                        glm::vec2& lower, glm::vec2& upper) {
     const glm::vec2 view = CameraViewSize(camera);
     const glm::vec2 corner = glm::vec2{camera.localPosition} - view * 0.5f;
-    const glm::vec2 lo = glm::clamp(playState ? regions.playLower : regions.completedLower,
-                                    glm::vec2{0.0f}, glm::vec2{1.0f});
-    const glm::vec2 hi = glm::clamp(playState ? regions.playUpper : regions.completedUpper,
-                                    glm::vec2{0.0f}, glm::vec2{1.0f});
+    const glm::vec2 lo =
+        glm::clamp(playState ? regions.playLower : regions.completedLower, glm::vec2{0.0f}, glm::vec2{1.0f});
+    const glm::vec2 hi =
+        glm::clamp(playState ? regions.playUpper : regions.completedUpper, glm::vec2{0.0f}, glm::vec2{1.0f});
     lower = corner + view * lo;
     upper = corner + view * hi;
 }
@@ -41,8 +40,8 @@ float ScreenRatio(glm::ivec2 screen) {
 }
 
 CameraFitPlan PlanCameraFit(const CameraState& camera, const CameraRegions& regions,
-                            const CameraLimits& limits, glm::vec2 center, glm::vec2 size,
-                            bool playState, float duration, bool isGallery) {
+                            const CameraLimits& limits, glm::vec2 center, glm::vec2 size, bool playState,
+                            float duration, bool isGallery) {
     glm::vec2 lower, upper;
     CameraBoundPoints(camera, regions, playState, lower, upper);
     const glm::vec2 region = glm::max(upper - lower, glm::vec2{1e-6f});

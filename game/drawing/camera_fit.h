@@ -34,8 +34,8 @@ struct CameraLimits {
 struct CameraState {
     glm::vec3 localPosition{0.0f, 0.0f, -10.0f};  // the rig has no parent: local is world
     float orthographicSize = 50.0f;
-    float aspect = 9.0f / 16.0f;      // view width / height
-    glm::ivec2 screen{1080, 1920};   // pixels
+    float aspect = 9.0f / 16.0f;    // view width / height
+    glm::ivec2 screen{1080, 1920};  // pixels
 };
 
 // The view in world units: (2 × size × aspect, 2 × size).
@@ -49,15 +49,15 @@ enum class CameraFinish { UprightQuick, GalleryResult, PictureResult };
 struct CameraFitPlan {
     float orthographicSize = 0.0f;  // size to animate to (or the size set at once)
     glm::vec3 localPosition{0.0f};
-    bool animate = false;           // false: set at once, no size animation
+    bool animate = false;  // false: set at once, no size animation
     CameraFinish finish = CameraFinish::UprightQuick;
 };
 
 // Frames the rectangle (centre, size) in the play region (`playState`) or beside the
 // result card. Gallery fits ignore the translation limits.
 CameraFitPlan PlanCameraFit(const CameraState& camera, const CameraRegions& regions,
-                            const CameraLimits& limits, glm::vec2 center, glm::vec2 size,
-                            bool playState, float duration, bool isGallery);
+                            const CameraLimits& limits, glm::vec2 center, glm::vec2 size, bool playState,
+                            float duration, bool isGallery);
 
 // Longer over shorter screen side; 1.6 or less counts as a square-ish (tablet) screen.
 float ScreenRatio(glm::ivec2 screen);

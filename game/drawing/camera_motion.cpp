@@ -10,7 +10,10 @@ namespace {
 tt::Tween TweenSize(const tt::Handle<tt::Camera>& camera, float size, float duration) {
     tt::Handle<tt::Camera> target = camera;
     return tt::Tween::To([target] { return target ? target->orthographicSize : 0.0f; },
-                         [target](float s) { if (target) target->orthographicSize = s; }, size, duration)
+                         [target](float s) {
+                             if (target) target->orthographicSize = s;
+                         },
+                         size, duration)
         .SetTarget(*camera);
 }
 
@@ -52,7 +55,9 @@ CameraState CameraMotion::State() const {
     return state;
 }
 
-glm::vec2 CameraMotion::GetCameraSize() const { return CameraViewSize(State()); }
+glm::vec2 CameraMotion::GetCameraSize() const {
+    return CameraViewSize(State());
+}
 
 void CameraMotion::GetBoundPoints(glm::vec2& lower, glm::vec2& upper) const {
     CameraBoundPoints(State(), regions, playState, lower, upper);

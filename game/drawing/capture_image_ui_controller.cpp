@@ -37,8 +37,10 @@ void CaptureImageUIController::SetData(std::shared_ptr<tt::Sprite> avatar, const
         if (accuracyTween_.IsActive()) accuracyTween_.Kill();
         tt::Handle<tt::UIImage> fill = accuracyImage;
         accuracyTween_ = tt::Tween::To([fill] { return fill ? fill->fillAmount : 0.0f; },
-                                       [fill](float f) { if (fill) fill->fillAmount = f; }, accuracy,
-                                       ACCURACY_FILL_DURATION)
+                                       [fill](float f) {
+                                           if (fill) fill->fillAmount = f;
+                                       },
+                                       accuracy, ACCURACY_FILL_DURATION)
                              .SetTarget(*accuracyImage);
     }
     if (background) background->SetActive(!hasAnim);
@@ -51,7 +53,10 @@ void CaptureImageUIController::Play() {
     if (mainObject) {
         tt::Handle<tt::RectTransform> card = mainObject;
         tt::Tween::To([card] { return card ? glm::vec3{card->localScale()} : glm::vec3{1.0f}; },
-                      [card](glm::vec3 s) { if (card) card->SetLocalScale(s); }, glm::vec3{scale}, SHOW_DURATION)
+                      [card](glm::vec3 s) {
+                          if (card) card->SetLocalScale(s);
+                      },
+                      glm::vec3{scale}, SHOW_DURATION)
             .SetTarget(*mainObject);
     }
     gameObject().SetActive(true);
@@ -59,7 +64,10 @@ void CaptureImageUIController::Play() {
         canvasGroup->alpha = 0.0f;
         tt::Handle<tt::CanvasGroup> group = canvasGroup;
         tt::Tween::To([group] { return group ? group->alpha : 0.0f; },
-                      [group](float a) { if (group) group->alpha = a; }, 1.0f, SHOW_DURATION)
+                      [group](float a) {
+                          if (group) group->alpha = a;
+                      },
+                      1.0f, SHOW_DURATION)
             .SetTarget(*canvasGroup);
     }
 }

@@ -1,9 +1,8 @@
 #include "game/drawing/color_area.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-
-#include <algorithm>
 #include <limits>
 
 #include "engine/physics2d/polygon_geometry.h"
@@ -114,8 +113,7 @@ void ColorArea::ResetState() {
 glm::vec2 ColorArea::GetRandomAreaPoint(float random01) const {
     if (cachedAreaPoints_.empty()) return center_;
     const int choices = std::max(1, static_cast<int>(cachedAreaPoints_.size()) - 1);
-    const int index = std::clamp(static_cast<int>(random01 * static_cast<float>(choices)), 0,
-                                 choices - 1);
+    const int index = std::clamp(static_cast<int>(random01 * static_cast<float>(choices)), 0, choices - 1);
     return cachedAreaPoints_[index];
 }
 

@@ -4,7 +4,6 @@
 // behind AreaPaintTarget so that all of this runs without a renderer.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,9 +71,7 @@ public:
     const std::vector<glm::vec2>& UncoveredPoints() const { return runtimeAreaPoints_; }
     const std::vector<std::vector<glm::vec2>>& Polygons() const { return polygons_; }
     // Simplified boundary paths when built with a colour bound.
-    const std::optional<std::vector<std::vector<glm::vec2>>>& ColliderPaths() const {
-        return colliderPaths_;
-    }
+    const std::optional<std::vector<std::vector<glm::vec2>>>& ColliderPaths() const { return colliderPaths_; }
     // The point of the collider nearest to `p`: `p` itself inside the area.
     glm::vec2 ClosestPoint(glm::vec2 p) const;
 

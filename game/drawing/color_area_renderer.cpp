@@ -117,9 +117,15 @@ void ColorAreaRenderer::SetPatternEnabled(bool enabled) {
         const glm::vec2 tiling = area.Size() * PATTERN_TILES_PER_UNIT;
         patternMaterial_->SetVector("_MainTex_ST", {tiling, 0.0f, 0.0f});
         std::weak_ptr<tt::Material> material = patternMaterial_;
-        tt::Tween::To([material] { auto m = material.lock(); return m ? m->GetFloat("_Alpha") : 0.0f; },
-                      [material](float a) { if (auto m = material.lock()) m->SetFloat("_Alpha", a); },
-                      1.0f, 1.0f)
+        tt::Tween::To(
+            [material] {
+                auto m = material.lock();
+                return m ? m->GetFloat("_Alpha") : 0.0f;
+            },
+            [material](float a) {
+                if (auto m = material.lock()) m->SetFloat("_Alpha", a);
+            },
+            1.0f, 1.0f)
             .SetLoops(-1, tt::LoopType::Yoyo)
             .SetTarget(patternMaterial_.get());
     } else {

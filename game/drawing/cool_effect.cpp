@@ -45,8 +45,13 @@ void CoolEffect::PlayAnimation() {
     animation_.Append(tt::Tween::Scale(word, 1.0f, popDuration).SetEase(tt::Ease::OutBack))
         .AppendInterval(holdDuration)
         .Append(tt::Tween::To([sprite] { return sprite ? sprite->color.a : 0.0f; },
-                              [sprite](float a) { if (sprite) sprite->color.a = a; }, 0.0f, fadeDuration))
-        .AppendCallback([sprite] { if (sprite) sprite->gameObject().SetActive(false); });
+                              [sprite](float a) {
+                                  if (sprite) sprite->color.a = a;
+                              },
+                              0.0f, fadeDuration))
+        .AppendCallback([sprite] {
+            if (sprite) sprite->gameObject().SetActive(false);
+        });
 }
 
 }  // namespace game

@@ -11,13 +11,11 @@ void DotLineGenerator::AddDot(glm::vec2 p) {
                                                {p.x + radius, p.y - radius, 0.0f},
                                                {p.x + radius, p.y + radius, 0.0f}});
     mesh.uvs.insert(mesh.uvs.end(), {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}});
-    mesh.indices.insert(mesh.indices.end(),
-                        {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
     dots_.push_back(p);
 }
 
-void DotLineGenerator::Generate(const std::vector<glm::vec2>& points, int dotCount,
-                                float spacing) {
+void DotLineGenerator::Generate(const std::vector<glm::vec2>& points, int dotCount, float spacing) {
     mesh.Clear();
     dots_.clear();
     if (points.empty() || dotCount <= 0) return;

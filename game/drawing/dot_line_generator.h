@@ -1,7 +1,6 @@
 #pragma once
 // The dotted guide of an outline stroke: evenly spaced square dots along the polyline.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 #include "game/drawing/mesh_data.h"

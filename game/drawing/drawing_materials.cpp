@@ -54,7 +54,9 @@ DrawingMaterials DrawingMaterials::Create() {
     m.area = Tinted("sprite", tt::colors::WHITE);
     if (m.area) {
         m.areaMask = m.area->Clone();
-        m.areaMask->stencil = {.enabled = true, .ref = STENCIL_AREA, .compare = tt::CompareFunction::Always,
+        m.areaMask->stencil = {.enabled = true,
+                               .ref = STENCIL_AREA,
+                               .compare = tt::CompareFunction::Always,
                                .pass = tt::StencilOp::Replace};
     }
     m.colorDraw = Tinted("drawing/brush", tt::colors::WHITE);

@@ -25,5 +25,4 @@ struct DrawingMaterials {
     static DrawingMaterials Create();
 };
 
-
 }  // namespace game

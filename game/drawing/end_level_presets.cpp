@@ -35,12 +35,15 @@ Key Move(float at, float duration, Part part, Channel channel, glm::vec4 value,
     return key;
 }
 
-glm::vec4 X(float x) { return {x, 0.0f, 0.0f, 0.0f}; }
-glm::vec4 V(glm::vec3 v) { return {v, 0.0f}; }
+glm::vec4 X(float x) {
+    return {x, 0.0f, 0.0f, 0.0f};
+}
+glm::vec4 V(glm::vec3 v) {
+    return {v, 0.0f};
+}
 
 // start + up over D/2, start − down over D, start over D/2: one bob or one rock.
-Timeline Swing(Part part, Channel channel, float start, float up, float down, float d,
-               tt::Ease ease) {
+Timeline Swing(Part part, Channel channel, float start, float up, float down, float d, tt::Ease ease) {
     Timeline timeline;
     timeline.loops = -1;
     timeline.keys = {Move(0.0f, d / 2, part, channel, X(start + up), ease),
@@ -84,7 +87,7 @@ PresetMembers ReadPresetMembers(PresetKind kind, float duration, const json& m) 
     number("elascity", p.elascity);
     if (m.contains("loopType")) {
         const std::string loop = m["loopType"].get<std::string>();
-        p.loopType = loop == "Yoyo" ? tt::LoopType::Yoyo
+        p.loopType = loop == "Yoyo"          ? tt::LoopType::Yoyo
                      : loop == "Incremental" ? tt::LoopType::Incremental
                                              : tt::LoopType::Restart;
     }
@@ -127,8 +130,7 @@ PresetMembers ReadPresetMembers(PresetKind kind, float duration, const json& m) 
     return p;
 }
 
-std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p,
-                                         const StartValues& start) {
+std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p, const StartValues& start) {
     const float d = p.duration;
     const glm::vec3 origin = start.targetLocalPosition;
     switch (kind) {
@@ -151,8 +153,8 @@ std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p
                 const float span = std::max(0.0f, key.time - previous);
                 road.keys.push_back(Move(previous, span, Part::Target, Channel::LocalPosition,
                                          V(origin + glm::vec3{key.position, 0.0f}), tt::Ease::Linear));
-                road.keys.push_back(Move(previous, span, Part::Target, Channel::RotationZ,
-                                         X(key.rotation), tt::Ease::Linear));
+                road.keys.push_back(Move(previous, span, Part::Target, Channel::RotationZ, X(key.rotation),
+                                         tt::Ease::Linear));
                 previous = key.time;
             }
             return {road};
@@ -177,11 +179,12 @@ std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p
         case PresetKind::SpeedBoat: {
             Timeline rock;
             rock.loops = -1;
-            rock.keys = {Move(0.0f, d / 2, Part::Self, Channel::RotationZ, X(p.rockAngleForward), tt::Ease::Linear),
-                         Move(d / 2, d, Part::Self, Channel::RotationZ, X(p.rockAngleBack), tt::Ease::Linear),
-                         Move(d * 1.5f, d / 2, Part::Self, Channel::RotationZ, X(0.0f), tt::Ease::Linear)};
-            return {rock, Swing(Part::Target, Channel::LocalX, origin.x, -p.offsetBack, -p.offsetForward,
-                                d, tt::Ease::OutQuad)};
+            rock.keys = {
+                Move(0.0f, d / 2, Part::Self, Channel::RotationZ, X(p.rockAngleForward), tt::Ease::Linear),
+                Move(d / 2, d, Part::Self, Channel::RotationZ, X(p.rockAngleBack), tt::Ease::Linear),
+                Move(d * 1.5f, d / 2, Part::Self, Channel::RotationZ, X(0.0f), tt::Ease::Linear)};
+            return {rock, Swing(Part::Target, Channel::LocalX, origin.x, -p.offsetBack, -p.offsetForward, d,
+                                tt::Ease::OutQuad)};
         }
         case PresetKind::Tanks: {
             const float f = p.fireFollowThrough, halfFlash = p.flashingDuraion / 2;
@@ -191,8 +194,10 @@ std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p
             shot.keys = {
                 Move(0.0f, 0.0f, Part::Cannonball, Channel::Show, {}),
                 Move(0.0f, halfFlash, Part::Flash, Channel::Color, p.flashingColor, tt::Ease::InQuad),
-                Move(0.0f, d * f, Part::Cannonball, Channel::LocalX, X(start.cannonballLocalX + p.fireDistannce)),
-                Move(0.0f, d * f, Part::Target, Channel::LocalX, X(origin.x - p.knockBackDistance), p.knockBackCurve),
+                Move(0.0f, d * f, Part::Cannonball, Channel::LocalX,
+                     X(start.cannonballLocalX + p.fireDistannce)),
+                Move(0.0f, d * f, Part::Target, Channel::LocalX, X(origin.x - p.knockBackDistance),
+                     p.knockBackCurve),
                 Move(halfFlash, halfFlash, Part::Flash, Channel::Color, glm::vec4{0.0f}),
                 Move(d * f, d * (1.0f - f), Part::Target, Channel::LocalX, X(origin.x), p.recoveryCurve),
                 Move(d, 0.0f, Part::Cannonball, Channel::Hide, {}),
@@ -200,14 +205,15 @@ std::vector<Timeline> BuildPlayTimelines(PresetKind kind, const PresetMembers& p
             return {shot};
         }
         case PresetKind::UpAndDown: {
-            Timeline bob = Swing(Part::Target, Channel::LocalY, origin.y, p.offsetUp, p.offsetDown, d,
-                                 tt::Ease::Linear);
+            Timeline bob =
+                Swing(Part::Target, Channel::LocalY, origin.y, p.offsetUp, p.offsetDown, d, tt::Ease::Linear);
             bob.delay = p.delay;
             return {bob};
         }
         case PresetKind::WavyBoat:
-            return {Swing(Part::Target, Channel::LocalY, origin.y, p.offsetUp, p.offsetDown, d, tt::Ease::Linear),
-                    Swing(Part::Self, Channel::RotationZ, 0.0f, p.rockAngle, p.rockAngle, d, tt::Ease::Linear)};
+            return {
+                Swing(Part::Target, Channel::LocalY, origin.y, p.offsetUp, p.offsetDown, d, tt::Ease::Linear),
+                Swing(Part::Self, Channel::RotationZ, 0.0f, p.rockAngle, p.rockAngle, d, tt::Ease::Linear)};
     }
     return {};
 }

@@ -1,8 +1,7 @@
 #include "game/drawing/game_utility.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace game::GameUtility {
 

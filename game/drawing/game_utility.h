@@ -1,7 +1,6 @@
 #pragma once
 // Turns spline samples into the plain point lists the level build feeds to outlines and areas.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 #include "game/drawing/spline.h"

@@ -1,8 +1,7 @@
 #include "game/drawing/level_catalogue.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace game {
 

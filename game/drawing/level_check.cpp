@@ -20,8 +20,8 @@ std::string Label(const char* list, size_t index, const SplineData& spline) {
 void CheckSpline(const SplineData& spline, const std::string& label, std::vector<std::string>& problems) {
     const size_t needed = spline.closed ? 3 : 2;
     if (spline.points.size() < needed) {
-        problems.push_back(fmt::format("{}: {} control points, needs at least {}", label,
-                                       spline.points.size(), needed));
+        problems.push_back(
+            fmt::format("{}: {} control points, needs at least {}", label, spline.points.size(), needed));
     }
 }
 
@@ -59,7 +59,8 @@ void CheckArea(const SplineData& spline, const std::string& label, std::vector<s
     }
 }
 
-void CheckAnimation(const LevelTemplate& level, const ContentExists& exists, std::vector<std::string>& problems) {
+void CheckAnimation(const LevelTemplate& level, const ContentExists& exists,
+                    std::vector<std::string>& problems) {
     const EndLevelAnimData& anim = *level.endLevelAnim;
     const auto kind = EndLevelAnimation::PresetKindFromName(anim.preset);
     if (!kind) {
@@ -76,7 +77,8 @@ void CheckAnimation(const LevelTemplate& level, const ContentExists& exists, std
             if (value.is_string()) {
                 names.push_back(value.get<std::string>());
             } else {
-                CheckSprite(ReadDecorSprite(value).sprite, std::string("endLevelAnim.") + part, exists, problems);
+                CheckSprite(ReadDecorSprite(value).sprite, std::string("endLevelAnim.") + part, exists,
+                            problems);
             }
         }
         for (const std::string& name : names) {
@@ -100,8 +102,8 @@ std::vector<std::string> CheckLevelTemplate(const LevelTemplate& level, const Co
         CheckSpline(level.outlineSplines[i], Label("outlineSplines", i, level.outlineSplines[i]), problems);
     }
     for (size_t i = 0; i < level.decorOutlineSplines.size(); ++i) {
-        CheckSpline(level.decorOutlineSplines[i], Label("decorOutlineSplines", i, level.decorOutlineSplines[i]),
-                    problems);
+        CheckSpline(level.decorOutlineSplines[i],
+                    Label("decorOutlineSplines", i, level.decorOutlineSplines[i]), problems);
     }
     bool anyPlayable = false;
     for (size_t i = 0; i < level.colorSplines.size(); ++i) {
@@ -112,7 +114,8 @@ std::vector<std::string> CheckLevelTemplate(const LevelTemplate& level, const Co
         if (spline.points.size() >= 3) CheckArea(spline, label, problems);
         anyPlayable = anyPlayable || spline.colorAreaPoints.has_value();
     }
-    if (!level.colorSplines.empty() && !anyPlayable) problems.push_back("no colour spline has colorAreaPoints");
+    if (!level.colorSplines.empty() && !anyPlayable)
+        problems.push_back("no colour spline has colorAreaPoints");
     for (size_t i = 0; i < level.decorSprites.size(); ++i) {
         CheckSprite(level.decorSprites[i].sprite, fmt::format("decorSprites[{}]", i), exists, problems);
     }

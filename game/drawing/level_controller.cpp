@@ -135,8 +135,8 @@ bool ApplyColorAreaPoints(const SplineData& spline, ColorAreaRenderer& renderer)
 }
 
 LevelController& InstantiateLevel(std::shared_ptr<const LevelTemplate> content,
-                                  const DrawingMaterials& materials, SpriteLibrary& sprites,
-                                  int screenHeight, tt::Transform* parent) {
+                                  const DrawingMaterials& materials, SpriteLibrary& sprites, int screenHeight,
+                                  tt::Transform* parent) {
     tt::GameObject& root = tt::GameObject::Create("Level", parent);
     auto* level = root.AddComponent<LevelController>();
     level->content = content;

@@ -1,7 +1,6 @@
 #pragma once
 // The live level: what was built from a template, on the level's root object.
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -26,9 +25,9 @@ public:
     std::vector<tt::Handle<OutlineRenderer>> masterOutlineInstances;
     std::vector<glm::vec4> masterOutlineBounds;  // cumulative (min x, min y, max x, max y)
     std::vector<tt::Handle<ColorAreaRenderer>> colorAreaInstances;
-    std::vector<int> colorAreaSplineIndex;       // colour spline of each played area
+    std::vector<int> colorAreaSplineIndex;  // colour spline of each played area
     std::vector<tt::Handle<ColorAreaRenderer>> unusedColorAreaInstances;
-    std::vector<glm::vec4> colorAreaBounds;      // one per colour spline, cumulative
+    std::vector<glm::vec4> colorAreaBounds;  // one per colour spline, cumulative
     std::vector<tt::Handle<OutlineRenderer>> decorOutlines;
     std::vector<tt::Handle<tt::SpriteRenderer>> decorSpriteRenderers;
 
@@ -42,8 +41,8 @@ public:
 // outlines (drawn in full, inactive), decoration sprites (hidden), colour areas (inactive,
 // with their authored data), the cumulative framing bounds and the end animation.
 LevelController& InstantiateLevel(std::shared_ptr<const LevelTemplate> content,
-                                  const DrawingMaterials& materials, SpriteLibrary& sprites,
-                                  int screenHeight, tt::Transform* parent = nullptr);
+                                  const DrawingMaterials& materials, SpriteLibrary& sprites, int screenHeight,
+                                  tt::Transform* parent = nullptr);
 
 // Copies a colour spline's authored area data onto its area (also used when a stage is
 // replayed); returns false when the spline has none.

@@ -40,8 +40,7 @@ void LevelDataBase::LogLoadError(const std::string& message) {
     tt::log::Error("{}{}", LOAD_ERROR_PREFIX, message);
 }
 
-void LevelDataBase::GetAssetTask(const tt::AssetReference& reference, Delivered delivered,
-                                 Failed failed) {
+void LevelDataBase::GetAssetTask(const tt::AssetReference& reference, Delivered delivered, Failed failed) {
     const std::shared_ptr<Cancellation> cancellation = cancellation_;
     if (cancellation->requested) {
         failed(CANCELLED);
@@ -92,7 +91,9 @@ void LevelDataBase::LoadLevelDrawAsync(int level) {
         LogLoadError);
 }
 
-void LevelDataBase::LoadLevelDrawByGroupAsync(int level) { LoadGroupFrom(level, loadGroupAmount); }
+void LevelDataBase::LoadLevelDrawByGroupAsync(int level) {
+    LoadGroupFrom(level, loadGroupAmount);
+}
 
 void LevelDataBase::LoadGroupFrom(int level, int remaining) {
     if (remaining <= 0) return;

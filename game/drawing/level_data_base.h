@@ -52,9 +52,7 @@ public:
     void OnApplicationQuit();
 
     const std::vector<std::shared_ptr<LevelTemplate>>& Window() const { return levelDrawPrefabs_; }
-    std::shared_ptr<const LevelTemplate> CurrentDrawLevelPrefab() const {
-        return currentDrawLevelPrefab_;
-    }
+    std::shared_ptr<const LevelTemplate> CurrentDrawLevelPrefab() const { return currentDrawLevelPrefab_; }
 
 private:
     struct Cancellation {

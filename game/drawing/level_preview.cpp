@@ -1,9 +1,9 @@
 #include "game/drawing/level_preview.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -56,7 +56,8 @@ std::optional<std::string> TemplatePath(const LevelPreviewRequest& request, std:
         error = "no gallery picture \"" + request.galleryId + "\" in the catalogue";
         return std::nullopt;
     }
-    const int index = LevelCollection::NormalLevelIndex(request.level, static_cast<int>(catalogue->drawLevelRefs.size()));
+    const int index =
+        LevelCollection::NormalLevelIndex(request.level, static_cast<int>(catalogue->drawLevelRefs.size()));
     if (index < 0) {
         error = "the catalogue lists no drawing levels";
         return std::nullopt;
@@ -69,15 +70,21 @@ glm::vec4 ShowFinished(LevelController& level) {
     constexpr float BIG = std::numeric_limits<float>::max();
     glm::vec4 bound{BIG, BIG, -BIG, -BIG};
     auto widen = [&](glm::vec2 lo, glm::vec2 hi) {
-        bound = {std::min(bound.x, lo.x), std::min(bound.y, lo.y), std::max(bound.z, hi.x), std::max(bound.w, hi.y)};
+        bound = {std::min(bound.x, lo.x), std::min(bound.y, lo.y), std::max(bound.z, hi.x),
+                 std::max(bound.w, hi.y)};
     };
     for (auto& outline : level.masterOutlineInstances) {
         outline->gameObject().SetActive(true);
         outline->outline.ForceCompleted();
         outline->Sync();
-        widen(outline->outline.center - outline->outline.size / 2.0f, outline->outline.center + outline->outline.size / 2.0f);
+        widen(outline->outline.center - outline->outline.size / 2.0f,
+              outline->outline.center + outline->outline.size / 2.0f);
     }
-    for (auto& outline : level.decorOutlines) outline->gameObject().SetActive(true);
+    for (auto& outline : level.decorOutlines) {
+        outline->gameObject().SetActive(true);
+        widen(outline->outline.center - outline->outline.size / 2.0f,
+              outline->outline.center + outline->outline.size / 2.0f);
+    }
     for (auto& sprite : level.decorSpriteRenderers) {
         sprite->gameObject().SetActive(true);
         glm::vec3 lo, hi;
@@ -113,7 +120,8 @@ std::string LevelPreviewFileName(const LevelPreviewRequest& request) {
 }
 
 int RunLevelPreview(const LevelPreviewRequest& request) {
-    if (request.galleryId.empty() && request.level < 1) return Fail("--preview-level takes a level number from 1");
+    if (request.galleryId.empty() && request.level < 1)
+        return Fail("--preview-level takes a level number from 1");
     std::string error;
     const auto path = TemplatePath(request, error);
     if (!path) return Fail(error);
@@ -137,7 +145,8 @@ int RunLevelPreview(const LevelPreviewRequest& request) {
                                                       materials, sprites, GAME_SCREEN.y);
             const glm::vec4 bound = ShowFinished(level);
 
-            auto picture = tt::RenderTexture::Create(PICTURE_SIDE, PICTURE_SIDE, tt::TextureFormat::RGBA8, true);
+            auto picture =
+                tt::RenderTexture::Create(PICTURE_SIDE, PICTURE_SIDE, tt::TextureFormat::RGBA8, true);
             tt::GameObject& cameraObject = tt::GameObject::Create("PreviewCamera");
             auto* camera = cameraObject.AddComponent<tt::Camera>();
             camera->targetTexture = picture;
@@ -150,7 +159,8 @@ int RunLevelPreview(const LevelPreviewRequest& request) {
             tt::RenderPipeline::RenderFrame(device, {PICTURE_SIDE, PICTURE_SIDE});
             tt::Image image = tt::Graphics::ReadImage(picture.get());
             for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
-            const std::filesystem::path file = std::filesystem::path(request.screenshotDir) / LevelPreviewFileName(request);
+            const std::filesystem::path file =
+                std::filesystem::path(request.screenshotDir) / LevelPreviewFileName(request);
             std::error_code ignored;
             std::filesystem::create_directories(file.parent_path(), ignored);
             if (!tt::SavePng(file, image, &error)) {

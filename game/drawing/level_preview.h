@@ -11,7 +11,7 @@ class App;
 namespace game {
 
 struct LevelPreviewRequest {
-    int level = 0;           // 1-based, wrapping like the game; 0 when a gallery id is given
+    int level = 0;  // 1-based, wrapping like the game; 0 when a gallery id is given
     std::string galleryId;
     std::string screenshotDir = ".";
 

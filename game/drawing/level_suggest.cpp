@@ -9,7 +9,9 @@ LevelSuggest::RewardedAdRequest& Request() {
 }
 }  // namespace
 
-void LevelSuggest::SetRewardedAdRequest(RewardedAdRequest request) { Request() = std::move(request); }
+void LevelSuggest::SetRewardedAdRequest(RewardedAdRequest request) {
+    Request() = std::move(request);
+}
 
 void LevelSuggest::Play() {
     if (Request()) Request()(PLACEMENT, [] {});

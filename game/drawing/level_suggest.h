@@ -12,7 +12,8 @@ public:
     static constexpr const char* PLACEMENT = "LevelSuggest";
 
     // How the ad layer shows a rewarded ad: placement, then what to run when rewarded.
-    using RewardedAdRequest = std::function<void(const std::string& placement, std::function<void()> onReward)>;
+    using RewardedAdRequest =
+        std::function<void(const std::string& placement, std::function<void()> onReward)>;
     // Installed by the ad layer when it starts; until then Play asks for nothing.
     static void SetRewardedAdRequest(RewardedAdRequest request);
 

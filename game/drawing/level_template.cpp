@@ -106,8 +106,7 @@ glm::vec2 ReadVec2(const json& value) {
 
 glm::vec3 ReadVec3(const json& value) {
     if (!value.is_array() || value.size() < 2) throw std::invalid_argument("expected [x, y, z]");
-    return {value[0].get<float>(), value[1].get<float>(),
-            value.size() >= 3 ? value[2].get<float>() : 0.0f};
+    return {value[0].get<float>(), value[1].get<float>(), value.size() >= 3 ? value[2].get<float>() : 0.0f};
 }
 
 glm::vec4 ReadColor(const json& value) {

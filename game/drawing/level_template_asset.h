@@ -13,7 +13,7 @@ template <>
 struct tt::AssetDecoder<game::LevelTemplate> {
     static constexpr std::array<std::string_view, 1> extensions{".json"};
     static std::shared_ptr<game::LevelTemplate> Decode(std::vector<std::uint8_t> bytes,
-                                                      const std::string& key, std::string* error) {
+                                                       const std::string& key, std::string* error) {
         std::string why;
         auto level = game::ParseLevelTemplate(
             std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), why);

@@ -12,7 +12,10 @@ void LineMark::StopAnimations() {
 tt::Tween LineMark::FadeTo(float alpha, float duration) {
     tt::Handle<tt::SpriteRenderer> sprite = spriteRendererIn;
     return tt::Tween::To([sprite] { return sprite ? sprite->color.a : 0.0f; },
-                         [sprite](float a) { if (sprite) sprite->color.a = a; }, alpha, duration)
+                         [sprite](float a) {
+                             if (sprite) sprite->color.a = a;
+                         },
+                         alpha, duration)
         .SetTarget(*spriteRendererIn);
 }
 
@@ -21,7 +24,8 @@ void LineMark::Show(float delay) {
     transform().SetLocalScale(glm::vec3{0.0f});
     if (spriteRendererIn) spriteRendererIn->color = {1.0f, 1.0f, 1.0f, 0.0f};
     gameObject().SetActive(true);
-    scaleTween_ = tt::Tween::Scale(transform(), 1.0f, showScaleDuration).SetEase(showScaleCurve).SetDelay(delay);
+    scaleTween_ =
+        tt::Tween::Scale(transform(), 1.0f, showScaleDuration).SetEase(showScaleCurve).SetDelay(delay);
     if (spriteRendererIn) fadeTween_ = FadeTo(1.0f, fadeInDuration).SetDelay(delay);
 }
 
@@ -37,9 +41,13 @@ void LineMark::Hide(bool instantly) {
     scaleTween_ = tt::Tween::Scale(transform(), 0.0f, hideScaleDuration).SetEase(hideScaleCurve);
     tt::Handle<tt::GameObject> self(&gameObject());
     if (spriteRendererIn) {
-        fadeTween_ = FadeTo(0.0f, fadeOutDuration).OnComplete([self] { if (self) self->SetActive(false); });
+        fadeTween_ = FadeTo(0.0f, fadeOutDuration).OnComplete([self] {
+            if (self) self->SetActive(false);
+        });
     } else {
-        scaleTween_.OnComplete([self] { if (self) self->SetActive(false); });
+        scaleTween_.OnComplete([self] {
+            if (self) self->SetActive(false);
+        });
     }
 }
 

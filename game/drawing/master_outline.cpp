@@ -2,7 +2,6 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-
 #include <limits>
 
 namespace game {
@@ -48,8 +47,7 @@ void MasterOutline::Draw(float distance) {
     if (IsCompleted()) return;
     SubOutline& stroke = *subOutlines[currentSubOutlineIndex];
     stroke.Draw(distance);
-    if (stroke.IsCompleted() &&
-        currentSubOutlineIndex + 1 < static_cast<int>(subOutlines.size())) {
+    if (stroke.IsCompleted() && currentSubOutlineIndex + 1 < static_cast<int>(subOutlines.size())) {
         ++currentSubOutlineIndex;
     }
 }

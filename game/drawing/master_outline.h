@@ -1,7 +1,6 @@
 #pragma once
 // A traced outline: its strokes in tracing order and the cursor over them.
 #include <glm/vec2.hpp>
-
 #include <memory>
 #include <vector>
 

@@ -1,9 +1,8 @@
 #pragma once
 // CPU-side triangle geometry built by the drawing code; the renderers upload it as it is.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-
-#include <cstdint>
 #include <vector>
 
 namespace game {

@@ -1,7 +1,6 @@
 #pragma once
 // A cursor that walks a polyline by path length; one per outline stroke.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 namespace game {

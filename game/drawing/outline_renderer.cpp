@@ -13,15 +13,13 @@ void UploadMesh(const MeshData& data, tt::Mesh& mesh) {
     mesh.MarkChanged();
 }
 
-void OutlineRenderer::Initialize(const std::vector<SplineCurve>& curves,
-                                 const DrawingMaterials& materials) {
+void OutlineRenderer::Initialize(const std::vector<SplineCurve>& curves, const DrawingMaterials& materials) {
     outline.Initialize(curves);
     const auto dotSprite = tt::Sprite::Create(materials.roundDot, {}, {0.5f, 0.5f},
                                               static_cast<float>(materials.roundDot->width()));
     int index = 0;
     for (const auto& stroke : outline.subOutlines) {
-        tt::GameObject& object =
-            tt::GameObject::Create("SubOutline" + std::to_string(index++), &transform());
+        tt::GameObject& object = tt::GameObject::Create("SubOutline" + std::to_string(index++), &transform());
         StrokeView view;
         view.line = object.AddComponent<tt::LineRenderer>();
         std::vector<glm::vec3> positions;

@@ -96,7 +96,8 @@ void ParticleSystem::Emit(int count) {
         p.angle = random_.Range(0.0f, 360.0f);
         p.spin = random_.Range(settings.spin.x, settings.spin.y);
         p.color = settings.colors.empty() ? glm::vec4{1.0f}
-                                          : settings.colors[static_cast<size_t>(random_.Range(0, static_cast<int>(settings.colors.size())))];
+                                          : settings.colors[static_cast<size_t>(
+                                                random_.Range(0, static_cast<int>(settings.colors.size())))];
         particles_.push_back(p);
     }
 }

@@ -3,7 +3,6 @@
 // fall, spin and fade. Drawn as one mesh through the object's MeshRenderer.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <memory>
 #include <vector>
 
@@ -16,18 +15,18 @@
 namespace game {
 
 struct ParticleSettings {
-    int burst = 30;                        // particles emitted at once by Play
-    float rate = 0.0f;                     // particles per second while emitting
-    float emitDuration = 0.0f;             // seconds of emission after Play
-    glm::vec2 lifetime{0.6f, 1.2f};        // seconds (min, max)
-    glm::vec2 speed{10.0f, 30.0f};         // world units per second
-    float direction = 90.0f;               // degrees, anticlockwise from +x
-    float spread = 360.0f;                 // degrees around the direction
-    float gravity = -20.0f;                // world units per second², along y
-    float drag = 1.0f;                     // fraction of speed lost per second
-    glm::vec2 size{1.5f, 0.2f};            // world units at birth and at death
-    glm::vec2 spin{0.0f, 0.0f};            // degrees per second (min, max)
-    float emitRadius = 0.0f;               // births spread over a disc of this radius
+    int burst = 30;                  // particles emitted at once by Play
+    float rate = 0.0f;               // particles per second while emitting
+    float emitDuration = 0.0f;       // seconds of emission after Play
+    glm::vec2 lifetime{0.6f, 1.2f};  // seconds (min, max)
+    glm::vec2 speed{10.0f, 30.0f};   // world units per second
+    float direction = 90.0f;         // degrees, anticlockwise from +x
+    float spread = 360.0f;           // degrees around the direction
+    float gravity = -20.0f;          // world units per second², along y
+    float drag = 1.0f;               // fraction of speed lost per second
+    glm::vec2 size{1.5f, 0.2f};      // world units at birth and at death
+    glm::vec2 spin{0.0f, 0.0f};      // degrees per second (min, max)
+    float emitRadius = 0.0f;         // births spread over a disc of this radius
     std::vector<glm::vec4> colors{{1, 1, 1, 1}};
 
     // Short colourful bursts for a finished line or area.

@@ -1,7 +1,6 @@
 #pragma once
 // A pen skin file (format in content/README.md, "Pen skins").
 #include <glm/vec2.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

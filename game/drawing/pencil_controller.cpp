@@ -44,7 +44,8 @@ void PencilController::Lift(glm::vec2 position) {
     contactPaper = false;
     isDropping = false;
     if (!translationPivot) return;
-    liftDropTween = tt::Tween::Move(*translationPivot, glm::vec3{position, 0.0f} + LiftOffset(), MOVE_DURATION);
+    liftDropTween =
+        tt::Tween::Move(*translationPivot, glm::vec3{position, 0.0f} + LiftOffset(), MOVE_DURATION);
 }
 
 void PencilController::SetStartPositionAndRotation(glm::vec2 position, float angle, float duration,
@@ -74,10 +75,17 @@ void PencilController::Hide(float duration) {
 void PencilController::SetMode(DrawMode mode) {
     float scale = 0.0f;
     switch (mode) {
-        case DrawMode::Line: scale = 1.05f; break;
-        case DrawMode::Color: scale = 1.3f; break;
-        case DrawMode::Gallery: scale = 1.35f; break;
-        default: return;
+        case DrawMode::Line:
+            scale = 1.05f;
+            break;
+        case DrawMode::Color:
+            scale = 1.3f;
+            break;
+        case DrawMode::Gallery:
+            scale = 1.35f;
+            break;
+        default:
+            return;
     }
     if (translationPivot) translationPivot->SetLocalScale(glm::vec3{scale});
 }

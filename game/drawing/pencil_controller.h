@@ -3,7 +3,6 @@
 // its two drawing sounds. The play flow moves it to the drawing tip every frame.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
 #include <string>
 
 #include "engine/audio/audio_source.h"

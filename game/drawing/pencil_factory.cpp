@@ -46,8 +46,8 @@ PencilController& CreatePencil(const PenSkinData& skin, SpriteLibrary& sprites, 
     tt::GameObject& tilt = tt::GameObject::Create("Tilt", &rotation.transform());
     tilt.transform().SetLocalEulerZ(skin.tilt);
     Part("Body", skin.bodySprite, skin.bodySize, skin.bodyOffset, sortingOrder, sprites, tilt.transform());
-    pencil->tipRenderer =
-        Part("Tip", skin.tipSprite, skin.tipSize, skin.tipOffset, sortingOrder + 1, sprites, tilt.transform());
+    pencil->tipRenderer = Part("Tip", skin.tipSprite, skin.tipSize, skin.tipOffset, sortingOrder + 1, sprites,
+                               tilt.transform());
 
     tt::GameObject& hide = tt::GameObject::Create("HidePoint", &root.transform());
     hide.transform().SetPosition({skin.hidePoint, 0.0f});

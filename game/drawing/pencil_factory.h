@@ -11,7 +11,7 @@
 namespace game {
 
 // Sounds are read from the content root; a missing one leaves that sound silent (logged).
-PencilController& CreatePencil(const PenSkinData& skin, SpriteLibrary& sprites, tt::Transform* parent = nullptr,
-                               int sortingOrder = 50);
+PencilController& CreatePencil(const PenSkinData& skin, SpriteLibrary& sprites,
+                               tt::Transform* parent = nullptr, int sortingOrder = 50);
 
 }  // namespace game

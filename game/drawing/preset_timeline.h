@@ -3,7 +3,6 @@
 // component plays them with tweens; tests read them directly.
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-
 #include <vector>
 
 #include "engine/core/tween/ease.h"

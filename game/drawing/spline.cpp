@@ -1,10 +1,9 @@
 #include "game/drawing/spline.h"
 
-#include <glm/geometric.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 namespace game {
 
@@ -14,14 +13,12 @@ constexpr int LENGTH_STEPS = 64;  // sub-steps per segment for the arc-length ta
 
 glm::vec2 Hermite(glm::vec2 p0, glm::vec2 m0, glm::vec2 p1, glm::vec2 m1, float t) {
     const float t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 +
-           (t3 - t2) * m1;
+    return (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * m1;
 }
 
 }  // namespace
 
-Spline::Spline(std::vector<ControlPoint> localPoints, bool closed, float density,
-               Transform2D transform)
+Spline::Spline(std::vector<ControlPoint> localPoints, bool closed, float density, Transform2D transform)
     : points_(std::move(localPoints)), closed_(closed), density_(density), transform_(transform) {
     Close();
 }

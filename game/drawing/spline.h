@@ -4,7 +4,6 @@
 // between two corners is straight). Samples are spaced evenly along each segment by the
 // density setting and always include every control point exactly.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 #include "game/drawing/transform2d.h"

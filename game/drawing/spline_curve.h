@@ -1,7 +1,6 @@
 #pragma once
 // A sampled piece of spline geometry: the unit handed to outlines and colour areas.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 namespace game {

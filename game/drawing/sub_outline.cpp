@@ -1,9 +1,8 @@
 #include "game/drawing/sub_outline.h"
 
+#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
-
-#include <algorithm>
 #include <limits>
 
 namespace game {

@@ -2,7 +2,6 @@
 // One stroke of an outline: reveals its line as distance is fed in, with a dot at each end
 // and a dotted guide along the path. The state here is what the outline view draws.
 #include <glm/vec2.hpp>
-
 #include <vector>
 
 #include "game/drawing/dot_line_generator.h"

@@ -19,8 +19,7 @@ glm::vec2 Transform2D::Apply(glm::vec2 local) const {
 
 glm::vec2 Transform2D::ApplyInverse(glm::vec2 world) const {
     const glm::vec2 unrotated = Rotate(world - position, -rotationDegrees);
-    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f,
-            scale.y != 0.0f ? unrotated.y / scale.y : 0.0f};
+    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f, scale.y != 0.0f ? unrotated.y / scale.y : 0.0f};
 }
 
 Transform2D Transform2D::Compose(const Transform2D& child) const {

@@ -1,8 +1,7 @@
 #pragma once
 // Ear-clipping triangulation of a simple polygon given in either winding order.
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <vector>
 
 namespace game {

@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <vector>
-
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 namespace game::demo {
 
@@ -18,8 +17,12 @@ void Put(std::vector<std::uint8_t>& out, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     out.insert(out.end(), bytes, bytes + size);
 }
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) { Put(out, &v, 4); }
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) { Put(out, &v, 2); }
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    Put(out, &v, 4);
+}
+void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+    Put(out, &v, 2);
+}
 }  // namespace
 
 std::shared_ptr<tt::AudioClip> MakeClickClip() {

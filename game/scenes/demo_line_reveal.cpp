@@ -15,7 +15,9 @@ void DemoLineReveal::Start() {
         .SetTarget(*this);
 }
 
-void DemoLineReveal::OnDestroy() { tt::Tween::Kill(*this); }
+void DemoLineReveal::OnDestroy() {
+    tt::Tween::Kill(*this);
+}
 
 void DemoLineReveal::Show(float fraction) {
     tt::LineRenderer* renderer = line.Get();
@@ -30,7 +32,8 @@ void DemoLineReveal::Show(float fraction) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const float segment = glm::distance(points[i - 1], points[i]);
         if (remaining <= segment) {
-            at = segment > 0.0f ? points[i - 1] + (points[i] - points[i - 1]) * (remaining / segment) : points[i];
+            at = segment > 0.0f ? points[i - 1] + (points[i] - points[i - 1]) * (remaining / segment)
+                                : points[i];
             break;
         }
         remaining -= segment;

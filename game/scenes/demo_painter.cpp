@@ -1,7 +1,6 @@
 #include "game/scenes/demo_painter.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
@@ -79,8 +78,10 @@ void DemoPainter::PaintSegment(glm::vec2 from, glm::vec2 to) {
         const glm::vec2 at = count == 1 ? to : from + (to - from) * (static_cast<float>(i + 1) / count);
         const auto base = static_cast<std::uint32_t>(positions.size());
         const float r = stampRadius;
-        positions.insert(positions.end(), {{at.x - r, at.y - r, 0}, {at.x + r, at.y - r, 0},
-                                           {at.x + r, at.y + r, 0}, {at.x - r, at.y + r, 0}});
+        positions.insert(positions.end(), {{at.x - r, at.y - r, 0},
+                                           {at.x + r, at.y - r, 0},
+                                           {at.x + r, at.y + r, 0},
+                                           {at.x - r, at.y + r, 0}});
         uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }

@@ -2,11 +2,10 @@
 // The demo's paint card: while a finger is down over the card (and not over the UI), round crayon
 // stamps follow it and are painted into the card's render texture. Each new stroke takes the next
 // palette colour.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
 #include "engine/render/material.h"
@@ -17,9 +16,9 @@ namespace game::demo {
 
 class DemoPainter : public tt::Component {
 public:
-    glm::vec2 cardSize{9.0f, 8.0f};   // world units, centred on the object
-    float stampRadius = 0.32f;        // world units
-    float stampSpacing = 0.12f;       // world units between stamps along a stroke
+    glm::vec2 cardSize{9.0f, 8.0f};  // world units, centred on the object
+    float stampRadius = 0.32f;       // world units
+    float stampSpacing = 0.12f;      // world units between stamps along a stroke
     std::vector<tt::Color> palette;
     std::shared_ptr<tt::Material> brushMaterial;
     std::shared_ptr<tt::Material> cardMaterial;  // shows the texture ("_MainTex")

@@ -33,7 +33,8 @@ using tt::GameObject;
 constexpr float VIEW_HALF_HEIGHT = 9.6f;  // 19.2 world units tall: 100 canvas units per world unit
 
 tt::SpriteRenderer& AddDisc(tt::Scene& scene, const std::shared_ptr<tt::Sprite>& disc, const char* name,
-                            glm::vec2 at, float diameter, tt::Color color, int order, tt::Transform* parent = nullptr) {
+                            glm::vec2 at, float diameter, tt::Color color, int order,
+                            tt::Transform* parent = nullptr) {
     GameObject& object = scene.CreateObject(name, parent);
     object.transform().SetLocalPosition({at, 0.0f});
     auto* renderer = object.AddComponent<tt::SpriteRenderer>();
@@ -65,8 +66,9 @@ tt::RectTransform& AddUi(tt::Scene& scene, const char* name, tt::Transform& pare
     return *rect;
 }
 
-tt::Text& AddText(tt::Scene& scene, const char* name, tt::Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                  glm::vec2 size, const std::string& text, float fontSize, tt::Color color) {
+tt::Text& AddText(tt::Scene& scene, const char* name, tt::Transform& parent, glm::vec2 anchor,
+                  glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize,
+                  tt::Color color) {
     auto& rect = AddUi(scene, name, parent, anchor, position, size);
     auto* label = rect.gameObject().AddComponent<tt::Text>();
     label->text = text;
@@ -84,13 +86,13 @@ void BuildWorld(tt::Scene& scene, const std::shared_ptr<tt::Sprite>& disc) {
     camera->backgroundColor = ColorFromHex("#FDEBF1");
 
     auto sprite = tt::Material::Create("sprite");
-    AddMesh(scene, "Sky", GradientMesh({40.0f, 22.0f}, ColorFromHex("#DDF1FF"), ColorFromHex("#FDE7EF")), {0, 0},
-            sprite, -100);
+    AddMesh(scene, "Sky", GradientMesh({40.0f, 22.0f}, ColorFromHex("#DDF1FF"), ColorFromHex("#FDE7EF")),
+            {0, 0}, sprite, -100);
 
     // A little sun and a cloud above the card.
     auto& sun = AddDisc(scene, disc, SUN_NAME, {3.3f, 5.5f}, 1.8f, ColorFromHex("#FFD23F"), 2);
-    AddDisc(scene, disc, "Glow", {0, 0}, 1.45f, {1.0f, 1.0f, 1.0f, 1.0f}, 1, &sun.transform())
-        .color = ColorFromHex("#FFE58A");
+    AddDisc(scene, disc, "Glow", {0, 0}, 1.45f, {1.0f, 1.0f, 1.0f, 1.0f}, 1, &sun.transform()).color =
+        ColorFromHex("#FFE58A");
     AddDisc(scene, disc, "Halo", {3.3f, 5.5f}, 2.6f, {1.0f, 0.86f, 0.35f, 0.3f}, 1);
     // A friendly face, so the sun's spin shows.
     const tt::Color charcoal = ColorFromHex("#2B2B2B");
@@ -105,8 +107,9 @@ void BuildWorld(tt::Scene& scene, const std::shared_ptr<tt::Sprite>& disc) {
 
     // The paper card the crayon paints.
     const glm::vec2 cardSize{9.0f, 7.6f};
-    AddMesh(scene, "CardShadow", RoundedRectMesh(cardSize + glm::vec2(0.2f), 0.75f, {0.36f, 0.25f, 0.45f, 0.16f}),
-            {0.14f, 0.02f}, sprite, -11);
+    AddMesh(scene, "CardShadow",
+            RoundedRectMesh(cardSize + glm::vec2(0.2f), 0.75f, {0.36f, 0.25f, 0.45f, 0.16f}), {0.14f, 0.02f},
+            sprite, -11);
     auto cardMaterial = tt::Material::Create("sprite");
     auto& card = AddMesh(scene, CARD_NAME, RoundedRectMesh(cardSize, 0.6f), {0.0f, 0.2f}, cardMaterial, -10);
     auto* painter = card.gameObject().AddComponent<DemoPainter>();
@@ -158,8 +161,8 @@ void BuildInterface(tt::Scene& scene) {
     background->type = tt::UIImage::Type::Sliced;
     background->sliceBorder = glm::vec4(64.0f);
     background->color = ColorFromHex("#4FB3F6");
-    AddText(scene, "Label", buttonRect.transform(), {0.5f, 0.5f}, {0.0f, 4.0f}, {520.0f, 150.0f}, "Tap me!", 70.0f,
-            tt::colors::WHITE);
+    AddText(scene, "Label", buttonRect.transform(), {0.5f, 0.5f}, {0.0f, 4.0f}, {520.0f, 150.0f}, "Tap me!",
+            70.0f, tt::colors::WHITE);
     auto* click = buttonRect.gameObject().AddComponent<tt::AudioSource>();
     click->clip = MakeClickClip();
     auto* button = buttonRect.gameObject().AddComponent<tt::Button>();
@@ -174,7 +177,8 @@ void BuildInterface(tt::Scene& scene) {
         if (GameObject* sun = GameObject::Find(SUN_NAME)) {
             tt::Tween::Kill(sun->transform(), true);
             tt::Tween::PunchScale(sun->transform(), glm::vec3(0.45f), 0.6f, 6);
-            tt::Tween::RotateZ(sun->transform(), sun->transform().eulerZ() - 360.0f, 0.7f).SetEase(tt::Ease::OutBack);
+            tt::Tween::RotateZ(sun->transform(), sun->transform().eulerZ() - 360.0f, 0.7f)
+                .SetEase(tt::Ease::OutBack);
         }
     });
 }

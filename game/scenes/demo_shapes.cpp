@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 namespace game::demo {
@@ -26,7 +25,8 @@ std::shared_ptr<tt::Mesh> RoundedRectMesh(glm::vec2 size, float radius, tt::Colo
     radius = std::min(radius, std::min(size.x, size.y) * 0.5f);
     const glm::vec2 half = size * 0.5f;
     const glm::vec2 inner = half - glm::vec2(radius);
-    const glm::vec2 corners[4] = {{inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
+    const glm::vec2 corners[4] = {
+        {inner.x, inner.y}, {-inner.x, inner.y}, {-inner.x, -inner.y}, {inner.x, -inner.y}};
 
     std::vector<glm::vec3> positions{{0.0f, 0.0f, 0.0f}};  // fan centre
     for (int c = 0; c < 4; ++c) {

@@ -1,9 +1,8 @@
 #pragma once
 // Procedural shapes for the demo scene: soft discs, rounded cards and a vertical gradient, so the demo
 // needs no content files.
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <memory>
 
 #include "engine/render/color.h"
 #include "engine/render/mesh.h"

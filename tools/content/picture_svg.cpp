@@ -30,10 +30,15 @@ std::string PathData(const Contour& contour) {
     return d;
 }
 
-std::string AreaPath(const Shape& shape) {
+// Outline and parts of an area as one path.
+std::string AreaPathData(const Shape& shape) {
     std::string d = PathData(shape.contour);
     for (const Contour& part : shape.extraParts) d += " " + PathData(part);
-    return "<path d=\"" + d + "\" fill=\"" + shape.colors[0] + "\" fill-rule=\"nonzero\"/>\n";
+    return d;
+}
+
+std::string AreaPath(const Shape& shape) {
+    return "<path d=\"" + AreaPathData(shape) + "\" fill=\"" + shape.colors[0] + "\" fill-rule=\"nonzero\"/>\n";
 }
 
 std::string LinePath(const Shape& shape) {
@@ -47,11 +52,7 @@ std::string OccludedLinePath(const Picture& picture, std::size_t index, const Bo
     const Shape& shape = picture.shapes[index];
     std::string covers;
     for (const Shape& other : picture.shapes)
-        if (other.IsArea() && other.order > shape.order) {
-            std::string d = PathData(other.contour);
-            for (const Contour& part : other.extraParts) d += " " + PathData(part);
-            covers += "<path d=\"" + d + "\" fill=\"#000000\"/>";
-        }
+        if (other.IsArea() && other.order > shape.order) covers += "<path d=\"" + AreaPathData(other) + "\" fill=\"#000000\"/>";
     if (covers.empty()) return LinePath(shape);
     const std::string id = "hide-" + std::to_string(index);
     defs += "<mask id=\"" + id + "\" maskUnits=\"userSpaceOnUse\" x=\"" + Num(region.low.x) + "\" y=\"" + Num(region.low.y) +

@@ -28,7 +28,8 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     const std::size_t count = positions.size();
 
     entry.version = mesh.version();
-    const bool inRange = std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < count; });
+    const bool inRange =
+        std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < count; });
     if (!inRange) spdlog::error("Mesh {} has indices beyond its {} vertices; not drawn", mesh.id(), count);
     entry.drawable = inRange && !indices.empty();
     if (!entry.drawable) return;
@@ -51,7 +52,8 @@ void MeshCache::Upload(const Mesh& mesh, Entry& entry) {
     const GLenum usage = mesh.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(entry.vao);
     glBindBuffer(GL_ARRAY_BUFFER, entry.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+                 usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), usage);
@@ -71,7 +73,8 @@ bool MeshCache::Bind(const Mesh& mesh) {
         glEnableVertexAttribArray(ATTRIBUTE_POSITION);
         glVertexAttribPointer(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
         glEnableVertexAttribArray(ATTRIBUTE_UV);
-        glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+        glVertexAttribPointer(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(3 * sizeof(float)));
         glEnableVertexAttribArray(ATTRIBUTE_COLOR);
         glVertexAttribPointer(ATTRIBUTE_COLOR, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(5 * sizeof(float)));

@@ -62,7 +62,8 @@ Program Link(const Shader& shader) {
         GLenum type = 0;
         glGetActiveUniform(handle, static_cast<GLuint>(i), sizeof name, nullptr, &size, &type, name);
         std::string uniformName = name;
-        if (const auto bracket = uniformName.find('['); bracket != std::string::npos) uniformName.resize(bracket);
+        if (const auto bracket = uniformName.find('['); bracket != std::string::npos)
+            uniformName.resize(bracket);
         const GLint location = glGetUniformLocation(handle, uniformName.c_str());
         if (uniformName == "u_ViewProjection") {
             program.viewProjection = location;

@@ -15,7 +15,7 @@ struct ProgramUniform {
     GLint location = -1;
     GLenum type = 0;
     int propertyId = -1;
-    int textureUnit = -1;  // samplers only
+    int textureUnit = -1;        // samplers only
     bool isScaleOffset = false;  // "<tex>_ST": defaults to (1, 1, 0, 0)
     bool isColor = false;        // "_Color": defaults to white
 };

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/gl/gl_mesh_cache.h"
@@ -16,35 +15,53 @@ namespace tt {
 namespace {
 GLenum CompareOf(CompareFunction f) {
     switch (f) {
-        case CompareFunction::Never: return GL_NEVER;
-        case CompareFunction::Less: return GL_LESS;
-        case CompareFunction::Equal: return GL_EQUAL;
-        case CompareFunction::LessEqual: return GL_LEQUAL;
-        case CompareFunction::Greater: return GL_GREATER;
-        case CompareFunction::NotEqual: return GL_NOTEQUAL;
-        case CompareFunction::GreaterEqual: return GL_GEQUAL;
-        case CompareFunction::Always: return GL_ALWAYS;
+        case CompareFunction::Never:
+            return GL_NEVER;
+        case CompareFunction::Less:
+            return GL_LESS;
+        case CompareFunction::Equal:
+            return GL_EQUAL;
+        case CompareFunction::LessEqual:
+            return GL_LEQUAL;
+        case CompareFunction::Greater:
+            return GL_GREATER;
+        case CompareFunction::NotEqual:
+            return GL_NOTEQUAL;
+        case CompareFunction::GreaterEqual:
+            return GL_GEQUAL;
+        case CompareFunction::Always:
+            return GL_ALWAYS;
     }
     return GL_ALWAYS;
 }
 
 GLenum OpOf(StencilOp op) {
     switch (op) {
-        case StencilOp::Keep: return GL_KEEP;
-        case StencilOp::Zero: return GL_ZERO;
-        case StencilOp::Replace: return GL_REPLACE;
-        case StencilOp::IncrementSaturate: return GL_INCR;
-        case StencilOp::DecrementSaturate: return GL_DECR;
-        case StencilOp::Invert: return GL_INVERT;
-        case StencilOp::IncrementWrap: return GL_INCR_WRAP;
-        case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+        case StencilOp::Keep:
+            return GL_KEEP;
+        case StencilOp::Zero:
+            return GL_ZERO;
+        case StencilOp::Replace:
+            return GL_REPLACE;
+        case StencilOp::IncrementSaturate:
+            return GL_INCR;
+        case StencilOp::DecrementSaturate:
+            return GL_DECR;
+        case StencilOp::Invert:
+            return GL_INVERT;
+        case StencilOp::IncrementWrap:
+            return GL_INCR_WRAP;
+        case StencilOp::DecrementWrap:
+            return GL_DECR_WRAP;
     }
     return GL_KEEP;
 }
 
 void ApplyBlend(BlendMode mode) {
     switch (mode) {
-        case BlendMode::None: glDisable(GL_BLEND); return;
+        case BlendMode::None:
+            glDisable(GL_BLEND);
+            return;
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -71,6 +88,39 @@ void ApplyStencil(const StencilState& s) {
     glStencilMask(s.writeMask);
 }
 
+// Plain (non-texture) uniforms: the property's value, or the documented default.
+void SetValueUniform(const gl::ProgramUniform& u, const PropertySheet::Value* value) {
+    glm::vec4 v(0.0f);
+    if (value && std::holds_alternative<float>(*value)) {
+        v.x = std::get<float>(*value);
+    } else if (value && std::holds_alternative<glm::vec4>(*value)) {
+        v = std::get<glm::vec4>(*value);
+    } else if (u.isScaleOffset) {
+        v = {1, 1, 0, 0};
+    } else if (u.isColor) {
+        v = colors::WHITE;
+    }
+    switch (u.type) {
+        case GL_FLOAT:
+            glUniform1f(u.location, v.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2f(u.location, v.x, v.y);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3f(u.location, v.x, v.y, v.z);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4f(u.location, v.x, v.y, v.z, v.w);
+            break;
+        case GL_INT:
+            glUniform1i(u.location, static_cast<int>(v.x));
+            break;
+        default:
+            break;
+    }
+}
+
 // Looks a property up in the overrides first, then in the material.
 const PropertySheet::Value* Lookup(int id, const MaterialPropertyBlock* overrides, const Material& material) {
     if (overrides)
@@ -89,6 +139,22 @@ struct GlRenderDevice::Impl {
 
     void BindTarget(const RenderTexture* t) {
         glBindFramebuffer(GL_FRAMEBUFFER, t ? textures.Framebuffer(*t) : 0);
+    }
+    // A sprite's own texture stands in for "_MainTex" unless the renderer overrides it; a texture that
+    // is also the current target (a feedback loop) samples white instead.
+    void BindSampler(const gl::ProgramUniform& u, const DrawItem& item, const PropertySheet::Value* value) {
+        const Texture* texture = nullptr;
+        const bool overridden = item.properties && item.properties->Find(u.propertyId);
+        if (u.propertyId == mainTexId && item.mainTexture && !overridden) {
+            texture = item.mainTexture;
+        } else if (value && std::holds_alternative<std::shared_ptr<Texture>>(*value)) {
+            texture = std::get<std::shared_ptr<Texture>>(*value).get();
+        }
+        if (texture && texture != target) {
+            textures.Bind(*texture, u.textureUnit);
+        } else {
+            textures.BindWhite(u.textureUnit);
+        }
     }
     RectInt SizeOf(const RenderTexture* t) const {
         return t ? RectInt{0, 0, t->width(), t->height()} : RectInt{0, 0, backbuffer.x, backbuffer.y};
@@ -109,7 +175,9 @@ void GlRenderDevice::BeginFrame(glm::ivec2 backbufferSize) {
     SetRenderTarget(nullptr);
 }
 
-glm::ivec2 GlRenderDevice::backbufferSize() const { return impl_->backbuffer; }
+glm::ivec2 GlRenderDevice::backbufferSize() const {
+    return impl_->backbuffer;
+}
 
 void GlRenderDevice::SetRenderTarget(const RenderTexture* target) {
     impl_->target = target;
@@ -117,9 +185,13 @@ void GlRenderDevice::SetRenderTarget(const RenderTexture* target) {
     SetViewport(impl_->SizeOf(target));
 }
 
-const RenderTexture* GlRenderDevice::renderTarget() const { return impl_->target; }
+const RenderTexture* GlRenderDevice::renderTarget() const {
+    return impl_->target;
+}
 
-void GlRenderDevice::SetViewport(const RectInt& v) { glViewport(v.x, v.y, v.width, v.height); }
+void GlRenderDevice::SetViewport(const RectInt& v) {
+    glViewport(v.x, v.y, v.width, v.height);
+}
 
 void GlRenderDevice::Clear(const ClearRequest& request) {
     GLbitfield bits = 0;
@@ -149,40 +221,12 @@ void GlRenderDevice::Draw(const DrawItem& item, const glm::mat4& viewProjection)
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     if (program.model >= 0) glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
 
-    for (const auto& u : program.uniforms) {
-        const PropertySheet::Value* value = Lookup(u.propertyId, item.properties, material);
-        if (u.type == GL_SAMPLER_2D) {
-            const Texture* texture = nullptr;
-            const bool overridden = item.properties && item.properties->Find(u.propertyId);
-            if (u.propertyId == impl_->mainTexId && item.mainTexture && !overridden) {
-                texture = item.mainTexture;
-            } else if (value && std::holds_alternative<std::shared_ptr<Texture>>(*value)) {
-                texture = std::get<std::shared_ptr<Texture>>(*value).get();
-            }
-            if (texture && texture != impl_->target) {
-                impl_->textures.Bind(*texture, u.textureUnit);
-            } else {
-                impl_->textures.BindWhite(u.textureUnit);
-            }
-            continue;
-        }
-        glm::vec4 v(0.0f);
-        if (value && std::holds_alternative<float>(*value)) {
-            v.x = std::get<float>(*value);
-        } else if (value && std::holds_alternative<glm::vec4>(*value)) {
-            v = std::get<glm::vec4>(*value);
-        } else if (u.isScaleOffset) {
-            v = {1, 1, 0, 0};
-        } else if (u.isColor) {
-            v = colors::WHITE;
-        }
-        switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, v.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
-            case GL_INT: glUniform1i(u.location, static_cast<int>(v.x)); break;
-            default: break;
+    for (const auto& uniform : program.uniforms) {
+        const PropertySheet::Value* value = Lookup(uniform.propertyId, item.properties, material);
+        if (uniform.type == GL_SAMPLER_2D) {
+            impl_->BindSampler(uniform, item, value);
+        } else {
+            SetValueUniform(uniform, value);
         }
     }
 

@@ -10,7 +10,8 @@ struct GlFormat {
     GLenum type;
 };
 GlFormat FormatOf(TextureFormat format) {
-    return format == TextureFormat::RGBA8 ? GlFormat{GL_RGBA8, GL_UNSIGNED_BYTE} : GlFormat{GL_RGBA16F, GL_HALF_FLOAT};
+    return format == TextureFormat::RGBA8 ? GlFormat{GL_RGBA8, GL_UNSIGNED_BYTE}
+                                          : GlFormat{GL_RGBA16F, GL_HALF_FLOAT};
 }
 }  // namespace
 
@@ -39,8 +40,8 @@ TextureCache::Entry& TextureCache::Ensure(const Texture& texture) {
     glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     const GlFormat format = FormatOf(texture.format());
-    glTexImage2D(GL_TEXTURE_2D, 0, format.internal, texture.width(), texture.height(), 0, GL_RGBA, format.type,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.internal, texture.width(), texture.height(), 0, GL_RGBA,
+                 format.type, nullptr);
     ApplySampler(texture, entry);
     return entries_.emplace(texture.id(), entry).first->second;
 }
@@ -71,7 +72,7 @@ void TextureCache::Upload(const Texture2D& texture, Entry& entry) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    const_cast<Texture2D&>(texture).MarkUploaded();
+    texture.MarkUploaded();
     entry.uploadedVersion = texture.version();
 }
 
@@ -105,7 +106,8 @@ GLuint TextureCache::Framebuffer(const RenderTexture& target) {
         glGenRenderbuffers(1, &entry.stencil);
         glBindRenderbuffer(GL_RENDERBUFFER, entry.stencil);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, entry.stencil);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  entry.stencil);
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     if (status != GL_FRAMEBUFFER_COMPLETE)

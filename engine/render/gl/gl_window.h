@@ -1,10 +1,9 @@
 #pragma once
 // An SDL window with an OpenGL ES 3.0 context (8-bit stencil, vsync where available). Headless windows
 // use SDL's offscreen driver (EGL on Mesa), with the same rendering code.
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 struct SDL_Window;
 

@@ -1,7 +1,8 @@
 // Parsing scripts, and playing them into the input model.
+#include "engine/app/input_script.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/app/input_script.h"
 #include "engine/app/script_player.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,8 @@ TEST(InputScript, StepTimesFollowAtAndWait) {
         {"at": 0.2, "do": "screenshot", "name": "late-at_is.kept"},
         {"at": 3, "do": "click", "target": "PlayButton"},
         {"do": "key", "key": "back"}
-    ])", error);
+    ])",
+                                           error);
     ASSERT_TRUE(script) << error;
     std::vector<double> times;
     for (const auto& step : script->steps) times.push_back(step.time);
@@ -85,7 +87,8 @@ TEST_F(ScriptPlayerTest, CanvasPointsAreScaledToTheScreenAndStepsWaitForTheirTim
         {"at": 0.5, "do": "down", "x": 1080, "y": 1920},
         {"at": 0.6, "do": "up", "x": 540, "y": 960},
         {"do": "screenshot", "name": "after"}
-    ])", error);
+    ])",
+                                     error);
     ASSERT_TRUE(script) << error;
     ScriptPlayer player(std::move(*script));
 
@@ -123,7 +126,8 @@ TEST_F(ScriptPlayerTest, ClickPressesOnTheTargetAndReleasesOnTheNextFrame) {
 
 TEST_F(ScriptPlayerTest, KeyPressIsReleasedOnTheNextFrameAndAMissingClickTargetFails) {
     std::string error;
-    auto script = InputScript::Parse(R"([{"do": "key", "key": "back"}, {"do": "click", "target": "Nowhere"}])", error);
+    auto script =
+        InputScript::Parse(R"([{"do": "key", "key": "back"}, {"do": "click", "target": "Nowhere"}])", error);
     ASSERT_TRUE(script) << error;
     ScriptPlayer player(std::move(*script));
     Frame(player, 0.0);

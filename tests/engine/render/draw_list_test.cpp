@@ -10,9 +10,12 @@
 namespace tt::testing {
 namespace {
 
-std::shared_ptr<Sprite> SpriteOf(const std::shared_ptr<Texture2D>& texture) { return Sprite::Create(texture); }
+std::shared_ptr<Sprite> SpriteOf(const std::shared_ptr<Texture2D>& texture) {
+    return Sprite::Create(texture);
+}
 
-SpriteRenderer& AddSprite(const char* name, const std::shared_ptr<Sprite>& sprite, int order = 0, int layer = 0) {
+SpriteRenderer& AddSprite(const char* name, const std::shared_ptr<Sprite>& sprite, int order = 0,
+                          int layer = 0) {
     GameObject& object = GameObject::Create(name);
     object.layer = layer;
     auto* renderer = object.AddComponent<SpriteRenderer>();
@@ -66,7 +69,8 @@ TEST_F(DrawListTest, ConsecutiveSpritesSharingTextureAndMaterialAreOneDrawCall) 
         std::vector<char> textures;  // 'a' or 'b' per sprite, in draw order
         int drawCalls;
     };
-    for (const Case& c : {Case{{'a', 'a', 'a'}, 1}, Case{{'a', 'b', 'a'}, 3}, Case{{'a', 'a', 'b', 'b'}, 2}}) {
+    for (const Case& c :
+         {Case{{'a', 'a', 'a'}, 1}, Case{{'a', 'b', 'a'}, 3}, Case{{'a', 'a', 'b', 'b'}, 2}}) {
         std::vector<GameObject*> made;
         for (std::size_t i = 0; i < c.textures.size(); ++i)
             made.push_back(&AddSprite("s", c.textures[i] == 'a' ? a : b, static_cast<int>(i)).gameObject());

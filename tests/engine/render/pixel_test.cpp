@@ -36,7 +36,9 @@ SpriteRenderer& AddSprite(const char* name, glm::vec2 position, Color color, int
     return *renderer;
 }
 
-glm::ivec2 WorldToPixel(glm::vec2 world) { return glm::ivec2((world + glm::vec2(5.0f)) * 10.0f); }
+glm::ivec2 WorldToPixel(glm::vec2 world) {
+    return glm::ivec2((world + glm::vec2(5.0f)) * 10.0f);
+}
 
 class PixelTest : public GlPixelTest {
 protected:
@@ -66,7 +68,8 @@ TEST_F(PixelTest, SortingOrderDecidesWhichSpriteIsOnTop) {
         int redOrder, blueOrder;
         glm::ivec4 expected;
     };
-    for (const Case c : {Case{2, 1, RED}, Case{1, 2, BLUE}, Case{0, 0, BLUE} /* equal: later submission wins */}) {
+    for (const Case c :
+         {Case{2, 1, RED}, Case{1, 2, BLUE}, Case{0, 0, BLUE} /* equal: later submission wins */}) {
         auto& red = AddSprite("Red", {0, 0}, {1, 0, 0, 1}, c.redOrder);
         auto& blue = AddSprite("Blue", {0.25f, 0}, {0, 0, 1, 1}, c.blueOrder);
         EXPECT_EQ(At(Render(), {0.1f, 0.1f}), c.expected) << c.redOrder << " vs " << c.blueOrder;
@@ -80,7 +83,8 @@ TEST_F(PixelTest, StencilMaskKeepsPaintInsideTheShape) {
     // but draws only where the stencil holds 1.
     auto mask = Material::Create("sprite");
     mask->colorWrite = false;
-    mask->stencil = {.enabled = true, .ref = 1, .compare = CompareFunction::Always, .pass = StencilOp::Replace};
+    mask->stencil = {
+        .enabled = true, .ref = 1, .compare = CompareFunction::Always, .pass = StencilOp::Replace};
     auto paint = Material::Create("sprite");
     paint->stencil = {.enabled = true, .ref = 1, .compare = CompareFunction::Equal};
 
@@ -156,7 +160,8 @@ TEST_F(PixelTest, BlendModesCombineWithWhatIsBelow) {
         auto& above = AddSprite("Red", {0, 0}, {1.0f, 0.0f, 0.0f, 0.5f}, 1);
         above.material()->blendMode = c.mode;
         const glm::ivec4 got = At(Render(), {0.0f, 0.0f});
-        for (int ch = 0; ch < 4; ++ch) EXPECT_NEAR(got[ch], c.expected[ch], 2) << static_cast<int>(c.mode) << " channel " << ch;
+        for (int ch = 0; ch < 4; ++ch)
+            EXPECT_NEAR(got[ch], c.expected[ch], 2) << static_cast<int>(c.mode) << " channel " << ch;
         DestroyImmediate(below.gameObject());
         DestroyImmediate(above.gameObject());
     }

@@ -1,11 +1,12 @@
 // CPU-side texture storage, half floats and the temporary render texture pool.
+#include "engine/render/texture.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "engine/render/half_float.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/texture.h"
 
 namespace tt {
 namespace {
@@ -14,9 +15,10 @@ TEST(HalfFloat, RoundTripsAndRounds) {
     struct Case {
         float in, out;
     };
-    for (const Case c : {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-2.5f, -2.5f}, Case{0.25f, 0.25f},
-                         Case{65504.0f, 65504.0f}, Case{1e6f, std::numeric_limits<float>::infinity()}, Case{1e-9f, 0.0f},
-                         Case{1.0f / 3.0f, 0.333251953125f}, Case{6.0e-5f, 6.002187728881836e-05f} /* subnormal */}) {
+    for (const Case c :
+         {Case{0.0f, 0.0f}, Case{1.0f, 1.0f}, Case{-2.5f, -2.5f}, Case{0.25f, 0.25f},
+          Case{65504.0f, 65504.0f}, Case{1e6f, std::numeric_limits<float>::infinity()}, Case{1e-9f, 0.0f},
+          Case{1.0f / 3.0f, 0.333251953125f}, Case{6.0e-5f, 6.002187728881836e-05f} /* subnormal */}) {
         EXPECT_FLOAT_EQ(HalfToFloat(FloatToHalf(c.in)), c.out) << c.in;
     }
 }

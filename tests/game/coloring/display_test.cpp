@@ -45,6 +45,9 @@ protected:
     }
     ivec4 At(const std::vector<std::uint8_t>& pixels, int x, int y) const { return PixelAt(pixels, side_, x, y); }
 
+    // Checks every other region, filled with its finished colour, away from the lines.
+    void ExpectHalfFilled(const game::RgbaPicture& lineArt, const std::vector<std::uint8_t>& pixels);
+
     int side_ = 0;
     std::shared_ptr<tt::RenderTexture> target_;
     game::LevelFillColor* level_ = nullptr;
@@ -96,44 +99,54 @@ TEST_F(Display, ImmediateFillAndEndEffect) {
     EXPECT_EQ(At(pixels, 12, 5), (ivec4{0, 200, 0, 255}));
 }
 
-// A generated picture half coloured, written out for a look at how fills meet the lines.
-TEST_F(Display, GeneratedPictureWithFills) {
-    auto picture = coloring_test::GenerateLineArt(
-        {.width = 256, .height = 256, .lineCount = 12, .circleCount = 5, .lineWidth = 3.0f, .blackShare = 0.05f, .seed = 7});
-    Open(picture.lineArt, picture.finished);
-    RunSeconds(0.1f);
+void Display::ExpectHalfFilled(const game::RgbaPicture& lineArt, const std::vector<std::uint8_t>& pixels) {
     auto* container = level_->ColorContainer();
-    for (const auto& [element, colorElement] : container->colorElementDict) {
-        if (element % 2 == 0) {
-            const glm::ivec2 seed{colorElement->spriteData.centerPos.x, colorElement->spriteData.centerPos.y};
-            container->FillColor(element, level_->finalTexture->GetPixel(seed.x, seed.y), element % 4 == 0);
-        }
-    }
-    RunSeconds(0.15f);
-    const auto midway = tt::Graphics::ReadImage(target_.get());
-    RunSeconds(0.5f);
-    Render();
-    const std::filesystem::path out = TT_BINARY_DIR "/test-output";
-    std::filesystem::create_directories(out);
-    EXPECT_TRUE(tt::SavePng(out / "coloring_display.png", tt::Graphics::ReadImage(target_.get())));
-    RunSeconds(0.0f);
-
-    // Every pixel of a filled region away from lines shows its region's fill colour.
-    const auto pixels = Render();
     int checked = 0;
-    for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) {
+    for (int y = 0; y < lineArt.height; ++y) {
+        for (int x = 0; x < lineArt.width; ++x) {
             const auto region = level_->RegionAt(x, y);
-            if (!region || *region % 2 != 0 || picture.lineArt.View().Alpha(x, y) != 0) continue;
+            if (!region || *region % 2 != 0 || lineArt.View().Alpha(x, y) != 0) continue;
             const tt::Color want = container->GetColor(*region);
             const ivec4 got = At(pixels, x, y);
             EXPECT_NEAR(got.r, want.r * 255, 2) << x << ", " << y;
             EXPECT_NEAR(got.g, want.g * 255, 2) << x << ", " << y;
-            ++checked;
+            if (++checked > 200000) return;
         }
     }
     EXPECT_GT(checked, 1000);
-    (void)midway;
+}
+
+// Every other region filled, written out for a look at how the fills meet the lines.
+TEST_F(Display, PicturesWithEveryOtherRegionFilled) {
+    std::vector<std::pair<std::string, coloring_test::GeneratedPicture>> pictures;
+    pictures.emplace_back("generated", coloring_test::GenerateLineArt({.width = 256, .height = 256, .lineCount = 12,
+                                                                       .circleCount = 5, .lineWidth = 3.0f,
+                                                                       .blackShare = 0.05f, .seed = 7}));
+    const std::filesystem::path shipped = TT_BINARY_DIR "/content/ZaverUdod/Vehicle";
+    auto lineArt = tt::LoadPng(shipped / "Level0001_1.png");
+    auto finished = tt::LoadPng(shipped / "Level0001.png");
+    if (lineArt && finished) {
+        pictures.emplace_back("Level0001", coloring_test::GeneratedPicture{game::PictureFromImage(std::move(*lineArt)),
+                                                                           game::PictureFromImage(std::move(*finished))});
+    }
+    const std::filesystem::path out = TT_BINARY_DIR "/test-output";
+    std::filesystem::create_directories(out);
+    for (const auto& [name, picture] : pictures) {
+        Open(picture.lineArt, picture.finished);
+        RunSeconds(0.1f);
+        auto* container = level_->ColorContainer();
+        for (const auto& [element, colorElement] : container->colorElementDict) {
+            if (element % 2 != 0) continue;
+            const game::Int2 seed = colorElement->spriteData.centerPos;
+            container->FillColor(element, level_->finalTexture->GetPixel(seed.x, seed.y), element % 4 == 0);
+        }
+        RunSeconds(0.6f);
+        const auto pixels = Render();
+        EXPECT_TRUE(tt::SavePng(out / ("coloring_" + name + ".png"), tt::Graphics::ReadImage(target_.get())));
+        ExpectHalfFilled(picture.lineArt, pixels);
+        tt::DestroyImmediate(level_->gameObject());
+        tt::DestroyImmediate(tt::Camera::main()->gameObject());
+    }
 }
 
 }  // namespace

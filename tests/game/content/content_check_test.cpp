@@ -15,15 +15,20 @@ namespace fs = std::filesystem;
 
 const fs::path CONTENT_ROOT = fs::path(TT_BINARY_DIR) / "content";
 
-bool ContentFileExists(const std::string& path) { return fs::is_regular_file(CONTENT_ROOT / path); }
+bool ContentFileExists(const std::string& path) {
+    return fs::is_regular_file(CONTENT_ROOT / path);
+}
 
-std::optional<std::string> Read(const std::string& path) { return tt::ReadTextFile(CONTENT_ROOT / path); }
+std::optional<std::string> Read(const std::string& path) {
+    return tt::ReadTextFile(CONTENT_ROOT / path);
+}
 
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto text = Read(CATALOGUE_PATH);
-        ASSERT_TRUE(text) << "no " << CATALOGUE_PATH << " under " << CONTENT_ROOT << " (build the content target)";
+        ASSERT_TRUE(text) << "no " << CATALOGUE_PATH << " under " << CONTENT_ROOT
+                          << " (build the content target)";
         std::string error;
         auto parsed = ParseLevelCatalogue(*text, error);
         ASSERT_TRUE(parsed) << CATALOGUE_PATH << ": " << error;
@@ -38,7 +43,8 @@ protected:
         const auto level = ParseLevelTemplate(*text, error);
         ASSERT_TRUE(level) << error;
         EXPECT_EQ(level->idGallery, galleryId);
-        for (const std::string& problem : CheckLevelTemplate(*level, ContentFileExists)) ADD_FAILURE() << problem;
+        for (const std::string& problem : CheckLevelTemplate(*level, ContentFileExists))
+            ADD_FAILURE() << problem;
     }
 
     LevelCatalogue catalogue;
@@ -54,7 +60,8 @@ TEST_F(ContentCheck, EveryGalleryPictureIsPlayableUnderItsOwnId) {
     const bool hasSanta = std::any_of(catalogue.levelGalleryRefs.begin(), catalogue.levelGalleryRefs.end(),
                                       [](const LevelGalleryRef& ref) { return ref.id == "santa"; });
     EXPECT_TRUE(hasSanta) << "no gallery picture with the default id \"santa\"";
-    for (const LevelGalleryRef& ref : catalogue.levelGalleryRefs) ExpectPlayableTemplate(ref.referenceObject, ref.id);
+    for (const LevelGalleryRef& ref : catalogue.levelGalleryRefs)
+        ExpectPlayableTemplate(ref.referenceObject, ref.id);
 }
 
 TEST_F(ContentCheck, EveryPenSkinHasItsPictures) {

@@ -1,8 +1,7 @@
 // Colour areas drawn on the offscreen GL context: what ends up in the area's texture and on
 // screen after scribbling.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -72,7 +71,8 @@ protected:
     glm::vec4 ScreenAt(glm::vec2 p) {
         tt::RenderPipeline::RenderFrame(*device, {VIEW_PIXELS, VIEW_PIXELS});
         const auto pixels = tt::Graphics::ReadPixels(screen.get());
-        return At(pixels, VIEW_PIXELS, static_cast<int>((p.x + 10.0f) * 4.0f), static_cast<int>((p.y + 10.0f) * 4.0f));
+        return At(pixels, VIEW_PIXELS, static_cast<int>((p.x + 10.0f) * 4.0f),
+                  static_cast<int>((p.y + 10.0f) * 4.0f));
     }
 
     std::unique_ptr<tt::GlWindow> window;
@@ -93,7 +93,7 @@ TEST_F(AreaRender, SettledMarksArePaintedIntoTheTextureWhereTheyWereDrawn) {
     const glm::vec4 painted = TextureAt({20, 20});
     EXPECT_GT(painted.r, 0.95f);
     EXPECT_LT(painted.g, 0.05f);
-    EXPECT_EQ(TextureAt({20, 5}), glm::vec4(1, 1, 1, 1));    // 15 units off the stroke
+    EXPECT_EQ(TextureAt({20, 5}), glm::vec4(1, 1, 1, 1));  // 15 units off the stroke
     EXPECT_EQ(TextureAt({20, 35}), glm::vec4(1, 1, 1, 1));
 
     const glm::vec4 shown = ScreenAt({20, 20});

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/drawing/camera_fit.h"
+
+#include <gtest/gtest.h>
 
 namespace game {
 namespace {
@@ -37,15 +37,20 @@ TEST(CameraFit, RectangleTwiceAsWideAsTheRegionDoublesTheSize) {
     EXPECT_EQ(plan.finish, CameraFinish::UprightQuick);
 
     f.limits.maxOrthographicSize = 15.0f;
-    EXPECT_FLOAT_EQ(PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {10, 10}, true, 0.5f, false).orthographicSize,
-                    15.0f);
+    EXPECT_FLOAT_EQ(
+        PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {10, 10}, true, 0.5f, false).orthographicSize,
+        15.0f);
 }
 
 TEST(CameraFit, PlayShiftIsClampedExceptForGalleryFits) {
     Fixture f;
-    struct Case { bool gallery; float expectedX; };
+    struct Case {
+        bool gallery;
+        float expectedX;
+    };
     for (const Case& c : {Case{false, 20.0f}, Case{true, 30.0f}}) {
-        const auto plan = PlanCameraFit(f.camera, f.regions, f.limits, {30, -25}, {5, 10}, true, 0.5f, c.gallery);
+        const auto plan =
+            PlanCameraFit(f.camera, f.regions, f.limits, {30, -25}, {5, 10}, true, 0.5f, c.gallery);
         EXPECT_FLOAT_EQ(plan.localPosition.x, c.expectedX) << c.gallery;
         EXPECT_FLOAT_EQ(plan.localPosition.y, c.gallery ? -25.0f : -20.0f);
         EXPECT_FLOAT_EQ(plan.localPosition.z, -10.0f);
@@ -54,19 +59,26 @@ TEST(CameraFit, PlayShiftIsClampedExceptForGalleryFits) {
 
 TEST(CameraFit, ResultCardSizeDependsOnTheScreenShape) {
     Fixture f;
-    struct Case { glm::ivec2 screen; bool gallery; float size; CameraFinish finish; };
+    struct Case {
+        glm::ivec2 screen;
+        bool gallery;
+        float size;
+        CameraFinish finish;
+    };
     for (const Case& c : {Case{{1536, 2048}, false, 190.0f, CameraFinish::PictureResult},
                           Case{{1536, 2048}, true, 190.0f, CameraFinish::GalleryResult},
                           Case{{1080, 2340}, true, RESULT_SIZE_GALLERY, CameraFinish::GalleryResult}}) {
         f.camera.screen = c.screen;
-        const auto plan = PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {8, 16}, false, 0.5f, c.gallery);
+        const auto plan =
+            PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {8, 16}, false, 0.5f, c.gallery);
         EXPECT_FLOAT_EQ(plan.orthographicSize, c.size);
         EXPECT_EQ(plan.finish, c.finish);
     }
     f.camera.screen = {1080, 2340};
     // Not square-ish and not a gallery picture: the fitted size (the completed region is 8 × 16).
-    EXPECT_FLOAT_EQ(PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {8, 16}, false, 0.5f, false).orthographicSize,
-                    10.0f);
+    EXPECT_FLOAT_EQ(
+        PlanCameraFit(f.camera, f.regions, f.limits, {0, 0}, {8, 16}, false, 0.5f, false).orthographicSize,
+        10.0f);
 }
 
 TEST(CameraFit, InstantFitSetsSizeAndPositionWithoutAnimation) {

@@ -1,9 +1,10 @@
+#include "game/drawing/color_area.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "game/drawing/area_texture_size.h"
-#include "game/drawing/color_area.h"
 #include "game/drawing/triangulator.h"
 
 namespace game {
@@ -63,9 +64,13 @@ TEST(ColorArea, SeveralPolygonsShareOneMeshWithOffsetIndices) {
 }
 
 TEST(ColorArea, MovementIsCutIntoMarksNoLongerThanTwoUnits) {
-    struct Case { float length; size_t marks; float markLength; };
-    for (const Case& c : {Case{5.0f, 3, 5.0f / 3.0f}, Case{1.9f, 1, 1.9f}, Case{2.0f, 2, 1.0f},
-                          Case{0.0f, 1, 0.0f}}) {
+    struct Case {
+        float length;
+        size_t marks;
+        float markLength;
+    };
+    for (const Case& c :
+         {Case{5.0f, 3, 5.0f / 3.0f}, Case{1.9f, 1, 1.9f}, Case{2.0f, 2, 1.0f}, Case{0.0f, 1, 0.0f}}) {
         ColorArea area;
         area.Initialize(Square(0, 0, 50), false);
         area.Draw({1, 1}, {1 + c.length, 1});
@@ -79,7 +84,10 @@ TEST(ColorArea, MovementIsCutIntoMarksNoLongerThanTwoUnits) {
 }
 
 TEST(ColorArea, CheckPointsAreCoveredStrictlyWithinSevenOfThePath) {
-    struct Case { glm::vec2 point; bool covered; };
+    struct Case {
+        glm::vec2 point;
+        bool covered;
+    };
     for (const Case& c : {Case{{5, 6.9f}, true}, Case{{5, 7.0f}, false}, Case{{10, 6.9f}, true},
                           Case{{16.95f, 0}, true}, Case{{17.0f, 0}, false},
                           // level with the end but beyond it: measured to the end point
@@ -198,7 +206,11 @@ TEST(ColorArea, RandomAreaPointNeverPicksTheLastCheckPoint) {
 }
 
 TEST(AreaTextureSize, ScalesFromScreenHeightToPowersOfTwoWithinLimits) {
-    struct Case { glm::vec2 world; int screenHeight; glm::ivec2 pixels; };
+    struct Case {
+        glm::vec2 world;
+        int screenHeight;
+        glm::ivec2 pixels;
+    };
     for (const Case& c : {Case{{40, 20}, 1920, {512, 256}}, Case{{2, 2}, 1920, {64, 64}},
                           Case{{100, 7}, 1920, {512, 128}}, Case{{40, 20}, 960, {256, 128}}}) {
         EXPECT_EQ(AreaTextureSize(c.world, c.screenHeight), c.pixels) << c.world.x;

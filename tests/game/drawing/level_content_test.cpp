@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/files.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/level_check.h"
 #include "game/drawing/level_template.h"
@@ -59,15 +60,16 @@ TEST(LevelTemplate, ReadsEveryAuthoredPart) {
 }
 
 TEST(LevelTemplate, RejectsBrokenFilesWithAReason) {
-    for (const char* text : {
-             "{ not json",
-             R"({"outlineSplines": [{"points": [[0, 0], [1, 0, "curly"]]}]})",
-             R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"colors": ["#FFF"]}}]})",
-             R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"accurateColorIndex": 3}}]})",
-             R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"colors": ["red", "#000", "#111"]}}]})",
-             R"({"outlineSplines": [{"points": [[0]]}]})",
-             R"({"decorSprites": [{"position": [0, 0]}]})",
-         }) {
+    for (
+        const char* text : {
+            "{ not json",
+            R"({"outlineSplines": [{"points": [[0, 0], [1, 0, "curly"]]}]})",
+            R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"colors": ["#FFF"]}}]})",
+            R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"accurateColorIndex": 3}}]})",
+            R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"colors": ["red", "#000", "#111"]}}]})",
+            R"({"outlineSplines": [{"points": [[0]]}]})",
+            R"({"decorSprites": [{"position": [0, 0]}]})",
+        }) {
         std::string error;
         EXPECT_FALSE(ParseLevelTemplate(text, error)) << text;
         EXPECT_FALSE(error.empty()) << text;
@@ -94,7 +96,8 @@ TEST(LevelCatalogue, ReadsReferencesPensAndThemes) {
     auto catalogue = ParseLevelCatalogue(R"({
         "drawLevelRefs": ["a.json", "b.json"],
         "levelGalleryRefs": [{"id": "santa", "referenceObject": "s.json"}],
-        "pens": ["p.json"], "vehicleLevels": ["b.json"]})", error);
+        "pens": ["p.json"], "vehicleLevels": ["b.json"]})",
+                                         error);
     ASSERT_TRUE(catalogue) << error;
     EXPECT_EQ(catalogue->drawLevelRefs.size(), 2u);
     EXPECT_EQ(catalogue->levelGalleryRefs[0].referenceObject, "s.json");
@@ -116,7 +119,9 @@ TEST(LevelCheck, NamesEachKindOfBrokenTemplate) {
       "colorSplines": [ { "name": "box", "closed": true, "points": [[0,0],[20,0],[20,20],[0,20]],
           "colorAreaPoints": { "startPoint": [10, 10], "points": [[5, 5], [15, 15]] } } ],
       "decorSprites": [ { "name": "star", "sprite": "star.png" } ] })";
-    const ContentExists exists = [](const std::string& path) { return path == "icon.png" || path == "star.png"; };
+    const ContentExists exists = [](const std::string& path) {
+        return path == "icon.png" || path == "star.png";
+    };
     auto check = [&](const std::string& text) {
         std::string error;
         auto level = ParseLevelTemplate(text, error);
@@ -130,19 +135,24 @@ TEST(LevelCheck, NamesEachKindOfBrokenTemplate) {
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    struct Case { std::string text; std::string expected; };
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
     const Case cases[] = {
         {replaced(R"("points": [[5, 5], [15, 15]])", R"("points": [])"), "no check points"},
         {replaced("[15, 15]", "[25, 15]"), "check point (25, 15) is outside the area"},
-        {replaced(R"("startPoint": [10, 10])", R"("startPoint": [-3, 10])"), "start point (-3, 10) is outside"},
+        {replaced(R"("startPoint": [10, 10])", R"("startPoint": [-3, 10])"),
+         "start point (-3, 10) is outside"},
         {replaced(R"("sprite": "star.png")", R"("sprite": "moon.png")"), "sprite \"moon.png\" is missing"},
         {replaced(R"("icon": "icon.png")", R"("icon": "")"), "icon: no sprite given"},
         {replaced(R"("points": [[0,0],[20,0],[20,20],[0,20]] } ],)", R"("points": [[0,0],[20,0]] } ],)"),
          "2 control points, needs at least 3"},
         {replaced(R"("icon": "icon.png",)", R"("icon": "icon.png", "endLevelAnim": {"preset": "Spin"},)"),
          "unknown preset \"Spin\""},
-        {replaced(R"("icon": "icon.png",)",
-                  R"("icon": "icon.png", "endLevelAnim": {"preset": "Tanks", "members": {"cannonball": "ball"}},)"),
+        {replaced(
+             R"("icon": "icon.png",)",
+             R"("icon": "icon.png", "endLevelAnim": {"preset": "Tanks", "members": {"cannonball": "ball"}},)"),
          "no decoration sprite named \"ball\""},
     };
     for (const Case& c : cases) {
@@ -152,6 +162,27 @@ TEST(LevelCheck, NamesEachKindOfBrokenTemplate) {
         });
         EXPECT_TRUE(named) << c.expected << "\n" << testing::PrintToString(problems);
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The example in the content format's documentation stays a sound template.
+TEST(LevelTemplateDocs, ExampleLevelReadsAndPassesTheCheck) {
+    const auto readme = tt::ReadTextFile(std::string(TT_SOURCE_DIR) + "/content/README.md");
+    ASSERT_TRUE(readme);
+    const size_t section = readme->find("### Example level");
+    ASSERT_NE(section, std::string::npos);
+    const size_t begin = readme->find("```json\n", section) + 8;
+    const size_t end = readme->find("```", begin);
+    std::string error;
+    const auto level = ParseLevelTemplate(readme->substr(begin, end - begin), error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_TRUE(CheckLevelTemplate(*level, [](const std::string&) { return true; }).empty());
+    EXPECT_EQ(level->colorSplines.size(), 2u);
 }
 
 }  // namespace

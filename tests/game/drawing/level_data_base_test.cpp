@@ -1,10 +1,11 @@
+#include "game/drawing/level_data_base.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/log_capture.h"
-#include "game/drawing/level_data_base.h"
 
 namespace game::AssetManagement {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(LevelDataBaseTest, FailedLoadIsLoggedAndLeavesAnEmptyEntry) {
 TEST_F(LevelDataBaseTest, GalleryLoadsByIdAndUnknownIdsAreLogged) {
     tt::LogCapture logs;
     base->LoadLevelGalleryAsync("nope");
-    EXPECT_TRUE(logs.Contains("Load Level Draw Async ERR : The given key 'nope' was not present in the dictionary."));
+    EXPECT_TRUE(
+        logs.Contains("Load Level Draw Async ERR : The given key 'nope' was not present in the dictionary."));
     EXPECT_FALSE(LevelDataBase::IsLevelGalleryLoaded);
 
     base->LoadLevelGalleryAsync("santa");

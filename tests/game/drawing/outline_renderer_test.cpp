@@ -1,3 +1,5 @@
+#include "game/drawing/outline_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
@@ -5,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_pipeline.h"
-#include "game/drawing/outline_renderer.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,9 @@ TEST(OutlineRenderer, ShowsOnlyWhatTheStrokesHaveDrawn) {
     renderer->outline.ForceCompleted();
     renderer->Sync();
     const auto decor = Drawn();
-    EXPECT_EQ(std::count(decor.begin(), decor.end(), "SubOutline0") + std::count(decor.begin(), decor.end(), "SubOutline1"), 2);
+    EXPECT_EQ(std::count(decor.begin(), decor.end(), "SubOutline0") +
+                  std::count(decor.begin(), decor.end(), "SubOutline1"),
+              2);
 }
 
 }  // namespace

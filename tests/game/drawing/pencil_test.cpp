@@ -123,8 +123,12 @@ TEST_F(PencilTest, ColourSoundPlaysOncePausesAndResumes) {
 }
 
 TEST_F(PencilTest, ModesScaleTheMovingPartAndHideParksIt) {
-    struct Case { DrawMode mode; float scale; };
-    for (const Case& c : {Case{DrawMode::Line, 1.05f}, Case{DrawMode::Color, 1.3f}, Case{DrawMode::Gallery, 1.35f}}) {
+    struct Case {
+        DrawMode mode;
+        float scale;
+    };
+    for (const Case& c :
+         {Case{DrawMode::Line, 1.05f}, Case{DrawMode::Color, 1.3f}, Case{DrawMode::Gallery, 1.35f}}) {
         pencil->SetMode(c.mode);
         EXPECT_EQ(pencil->translationPivot->localScale(), glm::vec3(c.scale));
     }

@@ -91,7 +91,10 @@ TEST_F(Presentation, CameraFitsAnimateOrJump) {
 }
 
 TEST(ResultCard, AccuracyIsRoundedUpWithAPercentSignAndABlank) {
-    struct Case { int right, areas; const char* text; };
+    struct Case {
+        int right, areas;
+        const char* text;
+    };
     for (const Case& c : {Case{2, 3, "67% "}, Case{3, 3, "100% "}, Case{1, 3, "34% "}, Case{0, 4, "0% "},
                           Case{57, 100, "57% "}, Case{0, 0, "0% "}}) {
         EXPECT_EQ(AccuracyText(ColorAccuracy(c.right, c.areas)), c.text) << c.right << "/" << c.areas;

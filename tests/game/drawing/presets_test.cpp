@@ -15,7 +15,8 @@ const Key* Find(const Timeline& timeline, Part part, Channel channel, float at) 
 }
 
 TEST(PresetTimelines, TanksFiresWithinTheFollowThroughThenRecovers) {
-    PresetMembers m = ReadPresetMembers(PresetKind::Tanks, 1.0f, {{"fireFollowThrough", 0.2}, {"flashingDuraion", 0.3}});
+    PresetMembers m =
+        ReadPresetMembers(PresetKind::Tanks, 1.0f, {{"fireFollowThrough", 0.2}, {"flashingDuraion", 0.3}});
     const auto timelines = BuildPlayTimelines(PresetKind::Tanks, m, {{5, 0, 0}, 2.0f});
     ASSERT_EQ(timelines.size(), 1u);
     const Timeline& shot = timelines[0];
@@ -60,7 +61,8 @@ TEST(PresetTimelines, BobsAndRocksRunHalfFullHalf) {
 }
 
 TEST(PresetTimelines, RaceTrackGoesOutAndBackOnce) {
-    PresetMembers m = ReadPresetMembers(PresetKind::RaceTrack, 2.0f, {{"offset", {10, 0, 0}}, {"percentage", 0.25}});
+    PresetMembers m =
+        ReadPresetMembers(PresetKind::RaceTrack, 2.0f, {{"offset", {10, 0, 0}}, {"percentage", 0.25}});
     const Timeline race = BuildPlayTimelines(PresetKind::RaceTrack, m, {{1, 1, 0}, 0})[0];
     EXPECT_EQ(race.loops, 1);
     const Key* out = Find(race, Part::Target, Channel::LocalPosition, 0.0f);
@@ -74,7 +76,8 @@ TEST(PresetTimelines, RaceTrackGoesOutAndBackOnce) {
 TEST(PresetTimelines, MembersKeepPresetDefaultsAndRejectBadValues) {
     EXPECT_FLOAT_EQ(ReadPresetMembers(PresetKind::ReplaceAnimationElement, 1, {}).targetScale, 0.5f);
     EXPECT_FLOAT_EQ(ReadPresetMembers(PresetKind::RaceTrack, 1, {}).targetScale, 1.1f);
-    EXPECT_EQ(ReadPresetMembers(PresetKind::BouncyCar, 1, {{"loopType", "Yoyo"}}).loopType, tt::LoopType::Yoyo);
+    EXPECT_EQ(ReadPresetMembers(PresetKind::BouncyCar, 1, {{"loopType", "Yoyo"}}).loopType,
+              tt::LoopType::Yoyo);
     EXPECT_THROW(ReadPresetMembers(PresetKind::Tanks, 1, {{"flashingColor", "glow"}}), std::exception);
     EXPECT_FALSE(PresetKindFromName("Spin"));
 }

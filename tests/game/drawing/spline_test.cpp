@@ -1,9 +1,10 @@
+#include "game/drawing/spline.h"
+
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include "game/drawing/game_utility.h"
-#include "game/drawing/spline.h"
 #include "game/drawing/spline_point_shift.h"
 
 namespace game {
@@ -55,7 +56,11 @@ TEST(GameUtility, ToCurveKeepsLastSampleOnlyForOpenPolygon) {
     Spline open = MakeOpen({{{0, 0}}, {{5, 5}}, {{10, 0}}});
     Spline closed({{{0, 0}}, {{10, 0}}, {{5, 8}}}, true);
     const size_t openCount = open.Samples().size(), closedCount = closed.Samples().size();
-    struct Case { const Spline* spline; bool polygon; size_t count; };
+    struct Case {
+        const Spline* spline;
+        bool polygon;
+        size_t count;
+    };
     for (const Case& c : {Case{&open, true, openCount}, Case{&open, false, openCount - 1},
                           Case{&closed, true, closedCount - 1}, Case{&closed, false, closedCount - 1}}) {
         const SplineCurve curve = GameUtility::ToCurve(*c.spline, c.polygon);
@@ -65,8 +70,8 @@ TEST(GameUtility, ToCurveKeepsLastSampleOnlyForOpenPolygon) {
 }
 
 TEST(GameUtility, ThreeInnerCornersGiveFourStrokesSharingTheirEnds) {
-    Spline spline = MakeOpen({{{0, 0}}, {{10, 0}, Mode::Corner}, {{10, 10}, Mode::Corner},
-                              {{20, 10}, Mode::Corner}, {{20, 20}}});
+    Spline spline = MakeOpen(
+        {{{0, 0}}, {{10, 0}, Mode::Corner}, {{10, 10}, Mode::Corner}, {{20, 10}, Mode::Corner}, {{20, 20}}});
     const auto strokes = GameUtility::ToMultiCurves(spline, false);
     ASSERT_EQ(strokes.size(), 4u);
     for (size_t i = 0; i + 1 < strokes.size(); ++i) {

@@ -1,6 +1,5 @@
 // Runs the real tracetint binary headless: the scripted demo, bad scripts, and stopping on SIGTERM.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -59,8 +58,9 @@ std::array<int, 3> At(const tt::Image& image, int x, int y) {
 }
 
 TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
-    const RunResult run = RunTracetint("--headless --script " + std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json" +
-                              " --screenshot-dir " + (dir / "shots").string() + " " + DataArgs());
+    const RunResult run =
+        RunTracetint("--headless --script " + std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json" +
+                     " --screenshot-dir " + (dir / "shots").string() + " " + DataArgs());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Demo button clicked (1)"), std::string::npos) << run.output;
 
@@ -95,7 +95,8 @@ TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
                          Case{"[{\"do\": \"click\", \"target\": \"NoSuchButton\"}]", "NoSuchButton"}}) {
         const fs::path file = dir / "bad.json";
         std::ofstream(file) << c.script;
-        const RunResult run = RunTracetint("--headless --frames 30 --script " + file.string() + " " + DataArgs());
+        const RunResult run =
+            RunTracetint("--headless --frames 30 --script " + file.string() + " " + DataArgs());
         EXPECT_NE(run.exitCode, 0) << c.script;
         const auto line = run.output.find("tracetint: ");
         ASSERT_NE(line, std::string::npos) << run.output;
@@ -103,9 +104,19 @@ TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
     }
 }
 
+TEST_F(DemoRunTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path script = dir / "shot.json";
+    std::ofstream(script) << R"([{"do": "screenshot", "name": "frame"}])";
+    std::ofstream(dir / "not-a-folder") << "a file where the folder should be";
+    const RunResult run = RunTracetint("--headless --script " + script.string() + " --screenshot-dir " +
+                                       (dir / "not-a-folder").string() + " " + DataArgs());
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Cannot save the screenshot"), std::string::npos) << run.output;
+}
+
 TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {
-    const RunResult run = RunTracetint("--headless --frames 3 --content-dir " + (dir / "no-such-content").string() + " " +
-                              DataArgs());
+    const RunResult run = RunTracetint("--headless --frames 3 --content-dir " +
+                                       (dir / "no-such-content").string() + " " + DataArgs());
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 

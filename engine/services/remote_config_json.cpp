@@ -1,0 +1,25 @@
+#include "engine/services/remote_config_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tt {
+namespace {
+
+std::string ValueText(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump();
+}
+
+}  // namespace
+
+std::optional<RemoteValueMap> ParseRemoteConfigJson(std::string_view text) {
+    const auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    RemoteValueMap values;
+    for (const auto& [key, value] : json.items()) {
+        if (!value.is_null()) values[key] = ValueText(value);
+    }
+    return values;
+}
+
+}  // namespace tt
