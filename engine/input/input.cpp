@@ -92,6 +92,18 @@ void BeginTouch(std::int64_t fingerKey, glm::vec2 position) {
     touches.insert(at, TouchRecord{fingerKey, touch});
 }
 
+enum class PressResult { Unchanged, Applied, Deferred };
+
+// A press or release of a button or key. A second change within one frame waits for the next, so
+// a quick tap still shows as down in one frame and up in the next.
+PressResult ApplyPress(ButtonState& state, bool down) {
+    if (state.held == down) return PressResult::Unchanged;
+    if (state.down || state.up) return PressResult::Deferred;
+    state.held = down;
+    (down ? state.down : state.up) = true;
+    return PressResult::Applied;
+}
+
 void MoveTouch(TouchRecord& record, glm::vec2 position) {
     Touch& touch = record.touch;
     if (IsOver(touch)) return;
@@ -146,11 +158,8 @@ bool Apply(const QueuedEvent& event) {
             if (TouchRecord* record = FindTouch(MOUSE_FINGER_KEY)) MoveTouch(*record, event.position);
             return true;
         case EventType::MouseButton: {
-            ButtonState& button = s.buttons[event.code];
-            if (button.held == event.down) return true;
-            if (button.down || button.up) return false;
-            button.held = event.down;
-            (event.down ? button.down : button.up) = true;
+            const PressResult press = ApplyPress(s.buttons[event.code], event.down);
+            if (press != PressResult::Applied) return press == PressResult::Unchanged;
             if (event.code != static_cast<int>(MouseButton::Left)) return true;
             if (event.down) {
                 if (!HasRealTouch()) BeginTouch(MOUSE_FINGER_KEY, s.mousePosition);
@@ -162,14 +171,8 @@ bool Apply(const QueuedEvent& event) {
         case EventType::Wheel:
             s.wheel += event.steps;
             return true;
-        case EventType::Key: {
-            ButtonState& key = s.keys[event.code];
-            if (key.held == event.down) return true;
-            if (key.down || key.up) return false;
-            key.held = event.down;
-            (event.down ? key.down : key.up) = true;
-            return true;
-        }
+        case EventType::Key:
+            return ApplyPress(s.keys[event.code], event.down) != PressResult::Deferred;
         case EventType::Text:
             s.text += event.text;
             return true;

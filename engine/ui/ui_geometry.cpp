@@ -43,6 +43,19 @@ float OriginAngle(RadialOrigin origin) {
     return -HALF_PI;
 }
 
+// A quad over `quad` whose uvs are mapped through `mapping`: equal rects give the whole uv rect; a
+// smaller quad inside `mapping` cuts the sprite instead of squeezing it.
+void AddMappedQuad(UIGeometry& geometry, const Rect& quad, const Rect& mapping, const Rect& uvRect, Color color) {
+    const std::uint32_t base = NextIndex(geometry);
+    const glm::vec2 lo = quad.min();
+    const glm::vec2 hi = quad.max();
+    for (glm::vec2 corner : {lo, glm::vec2{hi.x, lo.y}, hi, glm::vec2{lo.x, hi.y}}) {
+        geometry.AddMappedVertex(corner, mapping, uvRect, color);
+    }
+    AddTriangle(geometry, base, base + 1, base + 2);
+    AddTriangle(geometry, base, base + 2, base + 3);
+}
+
 }  // namespace
 
 void UIGeometry::Clear() {
@@ -61,14 +74,7 @@ void UIGeometry::AddMappedVertex(glm::vec2 position, const Rect& rect, const Rec
 }
 
 void AddQuad(UIGeometry& geometry, const Rect& rect, const Rect& uvRect, Color color) {
-    const std::uint32_t base = NextIndex(geometry);
-    const glm::vec2 lo = rect.min();
-    const glm::vec2 hi = rect.max();
-    for (glm::vec2 corner : {lo, glm::vec2{hi.x, lo.y}, hi, glm::vec2{lo.x, hi.y}}) {
-        geometry.AddMappedVertex(corner, rect, uvRect, color);
-    }
-    AddTriangle(geometry, base, base + 1, base + 2);
-    AddTriangle(geometry, base, base + 2, base + 3);
+    AddMappedQuad(geometry, rect, rect, uvRect, color);
 }
 
 void AddSlicedQuad(UIGeometry& geometry, const Rect& rect, const Rect& uvRect, glm::vec4 border,
@@ -106,15 +112,7 @@ void AddLinearFill(UIGeometry& geometry, const Rect& rect, const Rect& uvRect, F
         filled.height = rect.height * amount;
         if (origin == static_cast<int>(FillOrigin::Top)) filled.y = rect.y + rect.height - filled.height;
     }
-    // Map uvs through the full rect so the sprite is cut, not squeezed.
-    const std::uint32_t base = NextIndex(geometry);
-    const glm::vec2 lo = filled.min();
-    const glm::vec2 hi = filled.max();
-    for (glm::vec2 corner : {lo, glm::vec2{hi.x, lo.y}, hi, glm::vec2{lo.x, hi.y}}) {
-        geometry.AddMappedVertex(corner, rect, uvRect, color);
-    }
-    AddTriangle(geometry, base, base + 1, base + 2);
-    AddTriangle(geometry, base, base + 2, base + 3);
+    AddMappedQuad(geometry, filled, rect, uvRect, color);
 }
 
 void AddRadialFill(UIGeometry& geometry, const Rect& rect, const Rect& uvRect, RadialOrigin origin,

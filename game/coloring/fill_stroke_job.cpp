@@ -1,8 +1,9 @@
 // Completion of the region-index image. For every unclaimed pixel the nearest claim straight to the
-// right, left, above and below is carried along rows and columns: each step away from a claim adds
-// one to its distance. Columns are walked in bands of rows in parallel: first each band on its own,
-// to learn what it passes on at its edges, then again starting from what enters it from the bands
-// below and above. Every pass is linear and a band's rows stay in cache.
+// right and left is carried along its row (each step away from a claim adds one to the distance).
+// Up and down, the picture is cut into bands of rows handled in parallel: a pixel searches its own
+// band's column, no further than the nearest claim found so far, and past the band's edge takes
+// what the neighbouring bands pass on, which is worked out first. So the work stays linear however
+// large an unclaimed area is, and a band's rows stay in cache.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -30,14 +31,6 @@ struct Band {
     int y0, y1;
 };
 
-// Moves the per-column nearest claims on to `row`: a claimed pixel is its own nearest claim.
-void StepColumns(const std::uint16_t* row, std::uint32_t* nearest, int width) {
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t cell = row[x];
-        nearest[x] = (cell & RegionIndexImage::CLAIMED) != 0 ? cell : nearest[x] + STEP;
-    }
-}
-
 class Completion {
 public:
     explicit Completion(RegionIndexImage& image) : image_(image), width_(image.width) {
@@ -48,7 +41,7 @@ public:
         const std::size_t count = bands_.size();
         exitUpwards_.assign(count * width_, NONE);
         exitDownwards_.assign(count * width_, NONE);
-        ForEachBand([&](std::size_t b) { WalkAlone(b); });
+        ForEachBand([&](std::size_t b) { FindExits(b); });
         enteringFromBelow_.assign(count * width_, NONE);
         enteringFromAbove_.assign(count * width_, NONE);
         for (std::size_t b = 1; b < count; ++b) Join(&exitUpwards_[(b - 1) * width_], &enteringFromBelow_[(b - 1) * width_],
@@ -63,14 +56,26 @@ private:
         tt::ScheduleParallelFor(bands_.size(), 1, work).Complete();
     }
     int Height(std::size_t b) const { return bands_[b].y1 - bands_[b].y0; }
-    const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint16_t Cell(int x, int y) const { return image_.cells[static_cast<std::size_t>(y) * width_ + x]; }
 
-    // The nearest claims a band passes on: upwards from its top row, downwards from its bottom row.
-    void WalkAlone(std::size_t b) {
-        std::uint32_t* up = &exitUpwards_[b * width_];
-        std::uint32_t* down = &exitDownwards_[b * width_];
-        for (int y = bands_[b].y0; y < bands_[b].y1; ++y) StepColumns(Row(y), up, width_);
-        for (int y = bands_[b].y1 - 1; y >= bands_[b].y0; --y) StepColumns(Row(y), down, width_);
+    // The nearest claim a band passes on in each column: upwards, measured from its top row, and
+    // downwards, measured from its bottom row.
+    void FindExits(std::size_t b) {
+        const Band band = bands_[b];
+        for (int x = 0; x < width_; ++x) {
+            for (int y = band.y1 - 1; y >= band.y0; --y) {
+                if (RegionIndexImage::IsClaimed(Cell(x, y))) {
+                    exitUpwards_[b * width_ + x] = Cell(x, y) + static_cast<std::uint32_t>(band.y1 - 1 - y) * STEP;
+                    break;
+                }
+            }
+            for (int y = band.y0; y < band.y1; ++y) {
+                if (RegionIndexImage::IsClaimed(Cell(x, y))) {
+                    exitDownwards_[b * width_ + x] = Cell(x, y) + static_cast<std::uint32_t>(y - band.y0) * STEP;
+                    break;
+                }
+            }
+        }
     }
 
     // What enters the next band: the band's own exit where it has a claim, else what crossed it.
@@ -78,47 +83,49 @@ private:
         for (int x = 0; x < width_; ++x) next[x] = !IsNone(exit[x]) ? exit[x] : entering[x] + height * STEP;
     }
 
-    // Right, left, up, down: a later direction wins only when strictly nearer.
+    // The nearest claim straight above (step 1) or below (step -1) of (x, y), if nearer than `best`;
+    // past the band's edge the answer comes from what enters the band.
+    std::uint32_t SearchColumn(std::size_t b, int x, int y, int step, std::uint32_t best) const {
+        const Band band = bands_[b];
+        const int bestDistance = static_cast<int>(best >> 16);
+        int yy = y + step, d = 1;
+        for (; yy >= band.y0 && yy < band.y1 && d < bestDistance; yy += step, ++d) {
+            if (RegionIndexImage::IsClaimed(Cell(x, yy))) return Cell(x, yy) + static_cast<std::uint32_t>(d) * STEP;
+        }
+        if (d >= bestDistance) return NONE;
+        const std::uint32_t entering = step > 0 ? enteringFromAbove_[b * width_ + x] : enteringFromBelow_[b * width_ + x];
+        return entering + static_cast<std::uint32_t>(d) * STEP;
+    }
+
+    // Right, left, up, down: a later direction wins only when strictly nearer. The band's answers are
+    // written once all of them are known, so every search sees the first pass's claims alone.
     void Complete(std::size_t b) {
         const Band band = bands_[b];
-        const int rows = band.y1 - band.y0;
-        std::vector<std::uint32_t> below(static_cast<std::size_t>(rows) * width_), above(below.size());
         std::vector<std::uint32_t> right(width_);
-        std::vector<std::uint32_t> state(&enteringFromBelow_[b * width_], &enteringFromBelow_[(b + 1) * width_]);
-        for (int r = 0; r < rows; ++r) {
-            StepColumns(Row(band.y0 + r), state.data(), width_);
-            std::copy(state.begin(), state.end(), below.begin() + static_cast<std::ptrdiff_t>(r) * width_);
-        }
-        state.assign(&enteringFromAbove_[b * width_], &enteringFromAbove_[(b + 1) * width_]);
-        for (int r = rows - 1; r >= 0; --r) {
-            StepColumns(Row(band.y0 + r), state.data(), width_);
-            std::copy(state.begin(), state.end(), above.begin() + static_cast<std::ptrdiff_t>(r) * width_);
-        }
-        for (int r = 0; r < rows; ++r) {
-            std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(band.y0 + r) * width_;
+        std::vector<std::pair<std::uint32_t, std::uint16_t>> answers;
+        for (int y = band.y0; y < band.y1; ++y) {
+            const std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(y) * width_;
             std::uint32_t nearest = NONE;
             for (int x = width_ - 1; x >= 0; --x) {
                 nearest = RegionIndexImage::IsClaimed(row[x]) ? row[x] : nearest + STEP;
                 right[x] = nearest;
             }
-            // Left to right; a pixel is written after it was read, so the walk sees the first pass's claims.
-            const std::uint32_t* up = &above[static_cast<std::size_t>(r) * width_];
-            const std::uint32_t* down = &below[static_cast<std::size_t>(r) * width_];
             nearest = NONE;
             for (int x = 0; x < width_; ++x) {
-                const std::uint16_t cell = row[x];
-                if (RegionIndexImage::IsClaimed(cell)) {
-                    nearest = cell;
+                if (RegionIndexImage::IsClaimed(row[x])) {
+                    nearest = row[x];
                     continue;
                 }
                 nearest += STEP;
                 std::uint32_t best = right[x];
                 if (Nearer(nearest, best)) best = nearest;
-                if (Nearer(up[x], best)) best = up[x];
-                if (Nearer(down[x], best)) best = down[x];
-                if (!IsNone(best)) row[x] = static_cast<std::uint16_t>(best & 0xFFFF);
+                if (const std::uint32_t up = SearchColumn(b, x, y, 1, best); Nearer(up, best)) best = up;
+                if (const std::uint32_t down = SearchColumn(b, x, y, -1, best); Nearer(down, best)) best = down;
+                if (!IsNone(best)) answers.emplace_back(static_cast<std::uint32_t>(y - band.y0) * width_ + x, best & 0xFFFF);
             }
         }
+        std::uint16_t* cells = image_.cells.data() + static_cast<std::size_t>(band.y0) * width_;
+        for (const auto& [index, cell] : answers) cells[index] = cell;
     }
 
     RegionIndexImage& image_;

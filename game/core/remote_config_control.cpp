@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -92,6 +93,13 @@ int NarrowToInt(std::int64_t value) {
                                                      std::numeric_limits<int>::max()));
 }
 
+// Likewise for floats; "nan" and "inf" read as numbers but keep the value held now.
+float NarrowToFloat(double value, float held) {
+    if (!std::isfinite(value)) return held;
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
+}
+
 }  // namespace
 
 tt::RemoteConfigService& RemoteConfigControl::Service() const { return tt::RemoteConfigService::Instance(); }
@@ -164,7 +172,7 @@ void RemoteConfigControl::RefrectProperties() {
         const tt::ConfigValue value = Service().GetValue(field.key);
         // A server text that does not read as the key's type keeps the value held now.
         std::visit(Overloaded{[&](int* v) { *v = NarrowToInt(value.LongValue(*v)); },
-                              [&](float* v) { *v = static_cast<float>(value.DoubleValue(*v)); },
+                              [&](float* v) { *v = NarrowToFloat(value.DoubleValue(*v), *v); },
                               [&](std::string* v) { *v = value.StringValue(); }},
                    field.value);
     }

@@ -1,5 +1,7 @@
 #include "game/core/user_data.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/storage/player_prefs.h"
 #include "game/core/date_time_text.h"
@@ -15,6 +17,11 @@ WallClock& Clock() {
 
 std::chrono::system_clock::time_point Now() {
     return Clock() ? Clock()() : std::chrono::system_clock::now();
+}
+
+// A stored count at the top of its range (a tampered save) stays there instead of wrapping negative.
+void CountUp(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
 }
 
 std::chrono::sys_days UtcDate(std::chrono::system_clock::time_point time) {
@@ -71,11 +78,11 @@ void UserData::OnAfterDeserialize() {
     if (const auto lastActive = ParseUtcDateTime(lastActiveTime)) {
         // Any other date counts as a new day, also one before the last save (a clock set back):
         // the count only ever grows.
-        if (UtcDate(Now()) != UtcDate(*lastActive)) ++dayActive;
+        if (UtcDate(Now()) != UtcDate(*lastActive)) CountUp(dayActive);
     } else if (dayActive == 0) {
         dayActive = 1;
     }
-    ++session;
+    CountUp(session);
 }
 
 }  // namespace game

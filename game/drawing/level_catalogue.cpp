@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/files.h"
+#include "engine/storage/storage_paths.h"
+
 namespace game {
 
 namespace {
@@ -33,6 +36,23 @@ std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, std::st
         error = e.what();
         return std::nullopt;
     }
+}
+
+std::optional<std::string> ReadContentText(const std::string& path, std::string& error) {
+    const auto file = tt::JoinUnder(tt::ContentFolder(), path);
+    if (!file) {
+        error = "\"" + path + "\" is not under the content root";
+        return std::nullopt;
+    }
+    return tt::ReadTextFile(*file, &error);
+}
+
+std::optional<LevelCatalogue> LoadLevelCatalogue(std::string& error) {
+    const auto text = ReadContentText(CATALOGUE_PATH, error);
+    if (!text) return std::nullopt;
+    auto catalogue = ParseLevelCatalogue(*text, error);
+    if (!catalogue) error = std::string(CATALOGUE_PATH) + ": " + error;
+    return catalogue;
 }
 
 namespace LevelCollection {

@@ -26,6 +26,11 @@ inline constexpr const char* CATALOGUE_PATH = "drawing/catalogue.json";
 
 std::optional<LevelCatalogue> ParseLevelCatalogue(std::string_view text, std::string& error);
 
+// A text file under the content root (tt::ContentFolder); paths that leave it are refused.
+std::optional<std::string> ReadContentText(const std::string& path, std::string& error);
+// The shipped catalogue, read from the content root.
+std::optional<LevelCatalogue> LoadLevelCatalogue(std::string& error);
+
 namespace LevelCollection {
 
 // Level N (1-based) of a normal list: entry (N − 1) modulo the length, so the list repeats.

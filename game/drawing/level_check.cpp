@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics2d/polygon_geometry.h"
 #include "game/drawing/end_level_presets.h"
@@ -41,8 +42,14 @@ void CheckArea(const SplineData& spline, const std::string& label, std::vector<s
         polygons.push_back(GameUtility::GetSampleVector2Positions(child.Build(spline.transform), false));
     }
     for (const tt::Path2D& polygon : polygons) {
-        if (polygon.size() >= 3 && Triangulate(polygon).empty()) {
+        if (polygon.size() < 3) continue;
+        const std::vector<uint32_t> triangles = Triangulate(polygon);
+        if (triangles.empty()) {
             problems.push_back(label + ": a polygon of the area has no surface");
+        } else if (std::abs(TriangulatedArea(polygon, triangles) - std::abs(SignedArea(polygon))) >
+                   0.01f * std::abs(SignedArea(polygon))) {
+            // Ear clipping only covers a simple polygon exactly.
+            problems.push_back(label + ": a polygon of the area crosses itself");
         }
     }
     if (!spline.colorAreaPoints) return;

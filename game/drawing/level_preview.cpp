@@ -1,9 +1,9 @@
 #include "game/drawing/level_preview.h"
 
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -16,9 +16,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
-#include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
-#include "engine/storage/storage_paths.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/level_controller.h"
 
@@ -35,20 +33,9 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::optional<std::string> ReadContent(const std::string& path, std::string& error) {
-    const auto file = tt::JoinUnder(tt::ContentFolder(), path);
-    if (!file) {
-        error = "\"" + path + "\" is not under the content root";
-        return std::nullopt;
-    }
-    return tt::ReadTextFile(*file, &error);
-}
-
 // The template path the request names, or an error.
 std::optional<std::string> TemplatePath(const LevelPreviewRequest& request, std::string& error) {
-    const auto text = ReadContent(CATALOGUE_PATH, error);
-    if (!text) return std::nullopt;
-    const auto catalogue = ParseLevelCatalogue(*text, error);
+    const auto catalogue = LoadLevelCatalogue(error);
     if (!catalogue) return std::nullopt;
     if (!request.galleryId.empty()) {
         for (const LevelGalleryRef& ref : catalogue->levelGalleryRefs)
@@ -125,7 +112,7 @@ int RunLevelPreview(const LevelPreviewRequest& request) {
     std::string error;
     const auto path = TemplatePath(request, error);
     if (!path) return Fail(error);
-    const auto text = ReadContent(*path, error);
+    const auto text = ReadContentText(*path, error);
     if (!text) return Fail(error);
     auto content = ParseLevelTemplate(*text, error);
     if (!content) return Fail(*path + ": " + error);

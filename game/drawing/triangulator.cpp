@@ -1,6 +1,7 @@
 #include "game/drawing/triangulator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace game {
@@ -15,6 +16,8 @@ bool InsideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
     return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
+}  // namespace
+
 float SignedArea(const std::vector<glm::vec2>& polygon) {
     float area = 0.0f;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
@@ -23,7 +26,14 @@ float SignedArea(const std::vector<glm::vec2>& polygon) {
     return area * 0.5f;
 }
 
-}  // namespace
+float TriangulatedArea(const std::vector<glm::vec2>& polygon, const std::vector<uint32_t>& triangles) {
+    float area = 0.0f;
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        area += std::abs(Cross(polygon[triangles[i]], polygon[triangles[i + 1]], polygon[triangles[i + 2]])) *
+                0.5f;
+    }
+    return area;
+}
 
 std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& polygon) {
     std::vector<uint32_t> triangles;

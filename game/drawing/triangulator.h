@@ -10,4 +10,9 @@ namespace game {
 // than three points, or no area) gives no triangles.
 std::vector<uint32_t> Triangulate(const std::vector<glm::vec2>& polygon);
 
+// Area of a polygon, positive when wound anticlockwise.
+float SignedArea(const std::vector<glm::vec2>& polygon);
+// Total area of the triangles (index triples into `polygon`).
+float TriangulatedArea(const std::vector<glm::vec2>& polygon, const std::vector<uint32_t>& triangles);
+
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,14 @@ struct Fixture {
     RgbaPicture finished;
 };
 
-void PrintTo(const Fixture& fixture, std::ostream* out) { *out << fixture.name; }
+// Pictures are made when a test runs, not when the tests are listed: each test may run in a process
+// of its own.
+struct FixtureSource {
+    std::string name;
+    std::function<Fixture()> make;
+};
+
+void PrintTo(const FixtureSource& source, std::ostream* out) { *out << source.name; }
 
 RgbaPicture Grey(const RgbaPicture& like) { return FilledPicture(like.width, like.height, 128, 128, 128); }
 
@@ -46,7 +54,8 @@ const std::vector<std::string> TWO_ROOMS = {
     "#############",
 };
 
-std::vector<Fixture> HandDrawnFixtures() {
+std::vector<FixtureSource> HandDrawnFixtures() {
+    std::vector<FixtureSource> sources;
     std::vector<Fixture> fixtures;
     fixtures.push_back(Drawn("three_by_three", {"...", "...", "..."}));
     fixtures.push_back(Drawn("two_wide", {"..", "..", "..", ".."}));
@@ -102,11 +111,14 @@ std::vector<Fixture> HandDrawnFixtures() {
         "kkkkkkkrrrrrk",
         "kkkkkkkkkkkkk",
     }));
-    return fixtures;
+    for (Fixture& fixture : fixtures) {
+        sources.push_back({fixture.name, [fixture] { return fixture; }});
+    }
+    return sources;
 }
 
-std::vector<Fixture> GeneratedFixtures() {
-    std::vector<Fixture> fixtures;
+std::vector<FixtureSource> GeneratedFixtures() {
+    std::vector<FixtureSource> sources;
     const coloring_test::LineArtRecipe recipes[] = {
         {.width = 97, .height = 131, .lineCount = 9, .circleCount = 3, .lineWidth = 1.5f, .seed = 1},
         {.width = 128, .height = 128, .lineCount = 14, .circleCount = 6, .lineWidth = 2.5f, .blackShare = 0.2f,
@@ -116,26 +128,30 @@ std::vector<Fixture> GeneratedFixtures() {
         {.width = 60, .height = 900, .lineCount = 30, .circleCount = 8, .lineWidth = 2.0f, .seed = 4},
     };
     for (const auto& recipe : recipes) {
-        auto picture = coloring_test::GenerateLineArt(recipe);
-        fixtures.push_back({"generated_" + std::to_string(recipe.seed), std::move(picture.lineArt),
-                            std::move(picture.finished)});
+        const std::string name = "generated_" + std::to_string(recipe.seed);
+        sources.push_back({name, [name, recipe] {
+                               auto picture = coloring_test::GenerateLineArt(recipe);
+                               return Fixture{name, std::move(picture.lineArt), std::move(picture.finished)};
+                           }});
     }
-    return fixtures;
+    return sources;
 }
 
-std::vector<Fixture> ShippedFixtures() {
-    std::vector<Fixture> fixtures;
+std::vector<FixtureSource> ShippedFixtures() {
+    std::vector<FixtureSource> sources;
     const std::filesystem::path folder = TT_BINARY_DIR "/content/ZaverUdod/Vehicle";
     for (const std::string& name : tt::ListDirectory(folder)) {
         if (!name.ends_with("_1.png")) continue;
         const std::string stem = name.substr(0, name.size() - 6);
-        auto lineArt = tt::LoadPng(folder / name);
-        auto finished = tt::LoadPng(folder / (stem + ".png"));
-        if (!lineArt || !finished) continue;
-        fixtures.push_back({stem, game::PictureFromImage(std::move(*lineArt)),
-                            game::PictureFromImage(std::move(*finished))});
+        sources.push_back({stem, [folder, stem] {
+                               auto lineArt = tt::LoadPng(folder / (stem + "_1.png"));
+                               auto finished = tt::LoadPng(folder / (stem + ".png"));
+                               if (!lineArt || !finished) return Fixture{stem, {}, {}};
+                               return Fixture{stem, game::PictureFromImage(std::move(*lineArt)),
+                                              game::PictureFromImage(std::move(*finished))};
+                           }});
     }
-    return fixtures;
+    return sources;
 }
 
 std::string Describe(std::optional<int> region) { return region ? std::to_string(region.value()) : "none"; }
@@ -176,21 +192,26 @@ std::vector<SpriteData> Perturbed(std::vector<SpriteData> regions, const RgbaPic
     return regions;
 }
 
-class Extraction : public ::testing::TestWithParam<Fixture> {};
+class Extraction : public ::testing::TestWithParam<FixtureSource> {
+protected:
+    void SetUp() override {
+        fixture = GetParam().make();
+        ASSERT_GT(fixture.lineArt.PixelCount(), 0u) << fixture.name << " could not be read";
+    }
+    Fixture fixture;
+};
 
 TEST_P(Extraction, BakeMatchesReference) {
-    const Fixture& fixture = GetParam();
     EXPECT_EQ(game::BakeImageData(fixture.lineArt), coloring_test::ReferenceBake(fixture.lineArt)) << fixture.name;
 }
 
 TEST_P(Extraction, RegionIndexMatchesReference) {
-    const Fixture& fixture = GetParam();
     const std::vector<SpriteData> regions = game::BakeImageData(fixture.lineArt);
     ExpectSameRegionIndex(fixture, regions);
     ExpectSameRegionIndex(fixture, Perturbed(regions, fixture.lineArt));
 }
 
-std::string FixtureName(const ::testing::TestParamInfo<Fixture>& info) { return info.param.name; }
+std::string FixtureName(const ::testing::TestParamInfo<FixtureSource>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(HandDrawn, Extraction, ::testing::ValuesIn(HandDrawnFixtures()), FixtureName);
 INSTANTIATE_TEST_SUITE_P(Generated, Extraction, ::testing::ValuesIn(GeneratedFixtures()), FixtureName);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/engine.h"
 #include "engine/core/log_capture.h"
 #include "engine/storage/files.h"
@@ -144,6 +146,30 @@ TEST_F(RemoteConfigControlTest, FailedFetchesLogTheirReasonKeepValuesAndStillAnn
         ASSERT_EQ(texts.size(), 4u);
         EXPECT_EQ(texts[2], c.logs[0]);
         EXPECT_TRUE(texts[3].starts_with(c.logs[1])) << texts[3];
+        tt::DestroyImmediate(control->gameObject());
+    }
+}
+
+TEST_F(RemoteConfigControlTest, FloatValuesOutsideTheFloatRangeAreClampedAndNonNumbersKeepTheHeldValue) {
+    struct Case {
+        const char* text;
+        float threshold;
+    };
+    const Case cases[] = {
+        {"1e300", std::numeric_limits<float>::max()},
+        {"-1e300", -std::numeric_limits<float>::max()},
+        {"nan", 0.01f},
+        {"inf", 0.01f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        RC::RestoreDefaults();
+        tt::PlayerPrefs::DeleteAll();  // else the control wakes with the last case's cached value
+        UseSource(std::string(R"({"taichi_Threshold":")") + c.text + R"("})");
+        int done = 0;
+        RemoteConfigControl* control = FetchOnce(done);
+        ASSERT_EQ(done, 1);
+        EXPECT_EQ(RC::taichi_Threshold, c.threshold);
         tt::DestroyImmediate(control->gameObject());
     }
 }

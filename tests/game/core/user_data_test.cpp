@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log_capture.h"
@@ -94,6 +96,15 @@ TEST_F(ProfileTest, UnreadableProfileTextIsKeptAsideAndAFreshProfileStarts) {
     // Kept on disk before anything could overwrite it.
     Relaunch();
     EXPECT_EQ(tt::PlayerPrefs::GetString("user_data.bad"), broken);
+}
+
+TEST_F(ProfileTest, CountsAtTheTopOfTheirRangeStayThereInsteadOfWrapping) {
+    const std::string top = std::to_string(std::numeric_limits<int>::max());
+    tt::PlayerPrefs::SetString("user_data", R"({"dayActive":)" + top + R"(,"session":)" + top +
+                                                R"(,"lastActiveTime":"2026-12-20T10:00:00Z"})");
+    ASSERT_TRUE(UserData::Load(true));
+    EXPECT_EQ(UserData::current->session, std::numeric_limits<int>::max());
+    EXPECT_EQ(UserData::current->dayActive, std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, TruncatedStoredProfilesLoadWithoutCrashing) {

@@ -148,6 +148,9 @@ TEST(LevelCheck, NamesEachKindOfBrokenTemplate) {
         {replaced(R"("icon": "icon.png")", R"("icon": "")"), "icon: no sprite given"},
         {replaced(R"("points": [[0,0],[20,0],[20,20],[0,20]] } ],)", R"("points": [[0,0],[20,0]] } ],)"),
          "2 control points, needs at least 3"},
+        {replaced(R"("points": [[0,0],[20,0],[20,20],[0,20]],
+          "colorAreaPoints")", R"("points": [[0,0],[30,0],[0,20],[20,25]],
+          "colorAreaPoints")"), "crosses itself"},
         {replaced(R"("icon": "icon.png",)", R"("icon": "icon.png", "endLevelAnim": {"preset": "Spin"},)"),
          "unknown preset \"Spin\""},
         {replaced(
