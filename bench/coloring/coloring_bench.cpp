@@ -40,7 +40,7 @@ coloring_test::GeneratedPicture MakePicture() {
 }
 
 // Best of several runs, in milliseconds.
-double Measure(const std::function<void()>& work, int runs = 9) {
+double Measure(const std::function<void()>& work, int runs = 25) {
     double best = 1e30;
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();

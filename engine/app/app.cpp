@@ -88,7 +88,11 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
             UpdateScreen(*window);
 
             screenshots.clear();
-            if (script) script->InjectDueSteps(scriptTime, screenshots);
+            // Steps run in the frame that starts nearest to their time, so "at": 0.717 lands in the frame
+            // at 0.7167 rather than slipping to the next one.
+            const double halfFrame =
+                0.5 * (options.frameStep() > 0.0 ? options.frameStep() : engine.time().unscaledDeltaTime);
+            if (script) script->InjectDueSteps(scriptTime + halfFrame, screenshots);
             if (script && script->failure()) {
                 std::fprintf(stderr, "tracetint: %s\n", script->failure()->c_str());
                 exitCode = EXIT_BAD_SCRIPT;
@@ -100,7 +104,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
             engine.Tick();
             RenderPipeline::RenderFrame(*device, window->drawableSize());
             for (const auto& name : screenshots)
-                if (!SaveScreenshot(ScreenshotFolder(options) / (name + ".png"))) exitCode = EXIT_SCREENSHOT_FAILED;
+                if (!SaveScreenshot(ScreenshotFolder(options) / (name + ".png")))
+                    exitCode = EXIT_SCREENSHOT_FAILED;
             Input::EndFrame();
             window->Swap();
             scriptTime = engine.time().unscaledTime;

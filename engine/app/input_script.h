@@ -7,9 +7,9 @@
 //   {"do": "wait", "seconds": 0.5}              later steps wait this much longer
 //   {"do": "screenshot", "name": "title"}       <screenshot dir>/title.png after the frame is drawn
 //
-// A step runs at its "at" (seconds from the start of the run), or right after the step before it when
-// it has none or when that time has passed already. "space" defaults to "canvas" (the 1080 × 1920
-// reference canvas, origin bottom-left).
+// A step runs at its "at" (seconds from the start of the run; the app shell picks the frame that starts
+// nearest to it), or right after the step before it when it has none or when that time has passed.
+// "space" defaults to "canvas" (the 1080 × 1920 reference canvas, origin bottom-left).
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <optional>

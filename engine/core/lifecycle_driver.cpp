@@ -123,22 +123,22 @@ void LifecycleDriver::RunLateUpdates() {
     ForEachUpdatable([](Component& c) { Invoke(c, "LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
-void LifecycleDriver::BroadcastPause(bool paused) {
+template <class F>
+void LifecycleDriver::ForEachAwakeOnActive(F&& call) {
     const size_t count = components_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy())
-            Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+        if (c && c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) call(*c);
     }
 }
 
+void LifecycleDriver::BroadcastPause(bool paused) {
+    ForEachAwakeOnActive(
+        [paused](Component& c) { Invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
 void LifecycleDriver::BroadcastQuit() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->awoken_ && !c->destroyed_ && c->gameObject().activeInHierarchy())
-            Invoke(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-    }
+    ForEachAwakeOnActive([](Component& c) { Invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void LifecycleDriver::QueueDestroy(GameObject& object) {

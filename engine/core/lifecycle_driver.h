@@ -44,6 +44,8 @@ public:
 private:
     template <class F>
     void ForEachUpdatable(F&& call);
+    template <class F>
+    void ForEachAwakeOnActive(F&& call);
     void DestroyComponentNow(Component& component);
     void Unregister(Component& component);
 

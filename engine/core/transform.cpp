@@ -48,12 +48,6 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     MarkDirty();
 }
 
-void Transform::SetLocalPositionAndEulerZ(const glm::vec3& position, float degrees) {
-    localPosition_ = position;
-    localEulerZ_ = degrees;
-    MarkDirty();
-}
-
 glm::vec3 Transform::position() const {
     return glm::vec3(localToWorldMatrix()[3]);
 }

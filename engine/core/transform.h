@@ -29,7 +29,6 @@ public:
     void SetEulerZ(float degrees);
     // Product of the local scales up the chain (ignores skew from rotated non-uniform parents).
     glm::vec3 lossyScale() const;
-    void SetLocalPositionAndEulerZ(const glm::vec3& position, float degrees);
 
     // World direction of the local x and y axes (unit length).
     glm::vec3 right() const;

@@ -52,6 +52,7 @@ public:
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }
 
+    // Register with and leave the render registry (subclasses that override them call these too).
     void OnEnable() override;
     void OnDisable() override;
 

@@ -35,6 +35,7 @@ public:
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = block_; }
     bool hasPropertyBlock() const { return !block_.isEmpty(); }
 
+    // Register with and leave the render registry: subclasses that override them call these too.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -6,13 +6,14 @@ namespace game {
 
 void OneShotUIAudioHandler::Awake() {
   current_ = this;
-  if (audioSource) AudioUtility::SetAudioGroup(*audioSource, AudioGroup::Effect);
+  if (tt::AudioSource* source = audioSource.Get()) AudioUtility::SetAudioGroup(*source, AudioGroup::Effect);
 }
 
 void OneShotUIAudioHandler::PlayButtonClick(const std::shared_ptr<tt::AudioClip>& clip) {
-  if (!audioSource || !clip) return;
-  audioSource->clip = clip;
-  audioSource->PlayOneShot(clip);
+  tt::AudioSource* source = audioSource.Get();
+  if (!source || !clip) return;
+  source->clip = clip;
+  source->PlayOneShot(clip);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class OneShotUIAudioHandler : public tt::Component {
  public:
   static OneShotUIAudioHandler* current() { return current_.Get(); }
 
-  tt::AudioSource* audioSource = nullptr;  // routed to the Effect group when the handler awakes
+  tt::Handle<tt::AudioSource> audioSource;  // routed to the Effect group when the handler awakes
 
   void Awake() override;
   // Sets the source's clip and plays it once; quick clicks overlap instead of cutting each other.

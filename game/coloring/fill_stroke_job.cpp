@@ -1,11 +1,11 @@
 // Completion of the region-index image. For every unclaimed pixel the nearest claim straight to the
-// right and left is carried along its row (each step away from a claim adds one to the distance).
-// Up and down, the picture is cut into bands of rows handled in parallel: a pixel searches its own
-// band's column, no further than the nearest claim found so far, and past the band's edge takes
-// what the neighbouring bands pass on, which is worked out first. So the work stays linear however
-// large an unclaimed area is, and a band's rows stay in cache.
+// right, left, above and below is carried along rows and columns: each step away from a claim adds
+// one to its distance. Columns are walked in bands of rows in parallel, each band starting from what
+// enters it from the bands below and above, which their edge rows tell first. Every pass is linear
+// however large an unclaimed area is, and a band's rows stay in cache.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -30,6 +30,27 @@ bool Nearer(std::uint32_t a, std::uint32_t b) { return (a >> 16) < (b >> 16); }
 struct Band {
     int y0, y1;
 };
+
+// The per-column nearest claims on `row`, from those on the row before: a claimed pixel is its own.
+void StepColumns(const std::uint16_t* row, const std::uint32_t* before, std::uint32_t* nearest, int width) {
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t cell = row[x];
+        nearest[x] = (cell & RegionIndexImage::CLAIMED) != 0 ? cell : before[x] + STEP;
+    }
+}
+
+// The first unclaimed pixel at or after x; most of a row is claimed, so four cells are tested at once.
+int SkipClaimed(const std::uint16_t* row, int x, int width) {
+    constexpr std::uint64_t ALL_CLAIMED = 0x8000800080008000ull;
+    while (x + 4 <= width) {
+        std::uint64_t cells;
+        std::memcpy(&cells, row + x, sizeof cells);
+        if ((cells & ALL_CLAIMED) != ALL_CLAIMED) break;
+        x += 4;
+    }
+    while (x < width && RegionIndexImage::IsClaimed(row[x])) ++x;
+    return x;
+}
 
 class Completion {
 public:
@@ -56,22 +77,24 @@ private:
         tt::ScheduleParallelFor(bands_.size(), 1, work).Complete();
     }
     int Height(std::size_t b) const { return bands_[b].y1 - bands_[b].y0; }
-    std::uint16_t Cell(int x, int y) const { return image_.cells[static_cast<std::size_t>(y) * width_ + x]; }
+    const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
 
     // The nearest claim a band passes on in each column: upwards, measured from its top row, and
-    // downwards, measured from its bottom row.
+    // downwards, measured from its bottom row. Most columns end in a claim, so the searches are short.
     void FindExits(std::size_t b) {
         const Band band = bands_[b];
         for (int x = 0; x < width_; ++x) {
             for (int y = band.y1 - 1; y >= band.y0; --y) {
-                if (RegionIndexImage::IsClaimed(Cell(x, y))) {
-                    exitUpwards_[b * width_ + x] = Cell(x, y) + static_cast<std::uint32_t>(band.y1 - 1 - y) * STEP;
+                const std::uint16_t cell = Row(y)[x];
+                if (RegionIndexImage::IsClaimed(cell)) {
+                    exitUpwards_[b * width_ + x] = cell + static_cast<std::uint32_t>(band.y1 - 1 - y) * STEP;
                     break;
                 }
             }
             for (int y = band.y0; y < band.y1; ++y) {
-                if (RegionIndexImage::IsClaimed(Cell(x, y))) {
-                    exitDownwards_[b * width_ + x] = Cell(x, y) + static_cast<std::uint32_t>(y - band.y0) * STEP;
+                const std::uint16_t cell = Row(y)[x];
+                if (RegionIndexImage::IsClaimed(cell)) {
+                    exitDownwards_[b * width_ + x] = cell + static_cast<std::uint32_t>(y - band.y0) * STEP;
                     break;
                 }
             }
@@ -83,49 +106,47 @@ private:
         for (int x = 0; x < width_; ++x) next[x] = !IsNone(exit[x]) ? exit[x] : entering[x] + height * STEP;
     }
 
-    // The nearest claim straight above (step 1) or below (step -1) of (x, y), if nearer than `best`;
-    // past the band's edge the answer comes from what enters the band.
-    std::uint32_t SearchColumn(std::size_t b, int x, int y, int step, std::uint32_t best) const {
-        const Band band = bands_[b];
-        const int bestDistance = static_cast<int>(best >> 16);
-        int yy = y + step, d = 1;
-        for (; yy >= band.y0 && yy < band.y1 && d < bestDistance; yy += step, ++d) {
-            if (RegionIndexImage::IsClaimed(Cell(x, yy))) return Cell(x, yy) + static_cast<std::uint32_t>(d) * STEP;
-        }
-        if (d >= bestDistance) return NONE;
-        const std::uint32_t entering = step > 0 ? enteringFromAbove_[b * width_ + x] : enteringFromBelow_[b * width_ + x];
-        return entering + static_cast<std::uint32_t>(d) * STEP;
-    }
-
-    // Right, left, up, down: a later direction wins only when strictly nearer. The band's answers are
-    // written once all of them are known, so every search sees the first pass's claims alone.
+    // Right, left, up, down: a later direction wins only when strictly nearer. Rows are written after
+    // the band's column walks, so that every walk sees the first pass's claims alone.
     void Complete(std::size_t b) {
         const Band band = bands_[b];
-        std::vector<std::uint32_t> right(width_);
-        std::vector<std::pair<std::uint32_t, std::uint16_t>> answers;
-        for (int y = band.y0; y < band.y1; ++y) {
-            const std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(y) * width_;
-            std::uint32_t nearest = NONE;
-            for (int x = width_ - 1; x >= 0; --x) {
-                nearest = RegionIndexImage::IsClaimed(row[x]) ? row[x] : nearest + STEP;
-                right[x] = nearest;
-            }
-            nearest = NONE;
-            for (int x = 0; x < width_; ++x) {
-                if (RegionIndexImage::IsClaimed(row[x])) {
-                    nearest = row[x];
-                    continue;
+        const int rows = band.y1 - band.y0;
+        std::vector<std::uint32_t> below(static_cast<std::size_t>(rows) * width_), above(below.size());
+        const std::uint32_t* before = &enteringFromBelow_[b * width_];
+        for (int r = 0; r < rows; ++r) {
+            std::uint32_t* nearest = &below[static_cast<std::size_t>(r) * width_];
+            StepColumns(Row(band.y0 + r), before, nearest, width_);
+            before = nearest;
+        }
+        before = &enteringFromAbove_[b * width_];
+        for (int r = rows - 1; r >= 0; --r) {
+            std::uint32_t* nearest = &above[static_cast<std::size_t>(r) * width_];
+            StepColumns(Row(band.y0 + r), before, nearest, width_);
+            before = nearest;
+        }
+        for (int r = 0; r < rows; ++r) {
+            std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(band.y0 + r) * width_;
+            const std::uint32_t* up = &above[static_cast<std::size_t>(r) * width_];
+            const std::uint32_t* down = &below[static_cast<std::size_t>(r) * width_];
+            // Each stretch of unclaimed pixels lies between its nearest claims to the left and right;
+            // its pixels are written after the stretch's ends were read.
+            for (int x = 0; x < width_;) {
+                x = SkipClaimed(row, x, width_);
+                if (x >= width_) break;
+                const int start = x;
+                while (x < width_ && !RegionIndexImage::IsClaimed(row[x])) ++x;
+                const std::uint32_t left = start > 0 ? row[start - 1] : NONE;
+                const std::uint32_t right = x < width_ ? row[x] : NONE;
+                for (int i = start; i < x; ++i) {
+                    std::uint32_t best = right + static_cast<std::uint32_t>(x - i) * STEP;
+                    const std::uint32_t fromLeft = left + static_cast<std::uint32_t>(i - start + 1) * STEP;
+                    if (Nearer(fromLeft, best)) best = fromLeft;
+                    if (Nearer(up[i], best)) best = up[i];
+                    if (Nearer(down[i], best)) best = down[i];
+                    if (!IsNone(best)) row[i] = static_cast<std::uint16_t>(best & 0xFFFF);
                 }
-                nearest += STEP;
-                std::uint32_t best = right[x];
-                if (Nearer(nearest, best)) best = nearest;
-                if (const std::uint32_t up = SearchColumn(b, x, y, 1, best); Nearer(up, best)) best = up;
-                if (const std::uint32_t down = SearchColumn(b, x, y, -1, best); Nearer(down, best)) best = down;
-                if (!IsNone(best)) answers.emplace_back(static_cast<std::uint32_t>(y - band.y0) * width_ + x, best & 0xFFFF);
             }
         }
-        std::uint16_t* cells = image_.cells.data() + static_cast<std::size_t>(band.y0) * width_;
-        for (const auto& [index, cell] : answers) cells[index] = cell;
     }
 
     RegionIndexImage& image_;

@@ -28,6 +28,7 @@ void LevelLoader::Start() {
     tt::GameObject& level = tt::GameObject::Create("Level");
     generatedLevel = level.AddComponent<LevelFillColor>();
     generatedLevel->threshHoldAlpha = 0.5f;
+    if (onLevelCreated) onLevelCreated(level, *generatedLevel);
 }
 
 std::string LevelLoader::PathOf(int level, LevelFile file) const {

@@ -2,6 +2,7 @@
 // and posts LoadLevelComplete when it is ready.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -30,6 +31,8 @@ public:
     // Destroys the open level's layers; the "Level" object and its components stay for the next one.
     void ClearLevel();
 
+    // Called from Start with the new "Level" object, so that the tap handling can be added to it.
+    std::function<void(tt::GameObject& level, LevelFillColor& fill)> onLevelCreated;
     // The category of the current play record; the coloring data controller keeps it up to date.
     CategoryTypes category = CategoryTypes::Vehicle;
     // Empty means the engine's content root.

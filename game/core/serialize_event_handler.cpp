@@ -1,9 +1,8 @@
 #include "game/core/serialize_event_handler.h"
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/storage/player_prefs.h"
 #include "game/core/option_settings.h"
+#include "game/core/singleton_behaviour.h"
 #include "game/core/user_data.h"
 
 namespace game {
@@ -12,12 +11,7 @@ SerializeEventHandler::SerializeEventHandler(IMixerVolumes* mixerVolumes, std::f
     : mixerVolumes_(mixerVolumes), cancelVibration_(std::move(cancelVibration)) {}
 
 void SerializeEventHandler::Awake() {
-    if (running_ && running_.Get() != this) {
-        tt::log::Warn("Duplicate Singleton: Destroy {}", gameObject().name());
-        tt::DestroyImmediate(gameObject());
-        return;
-    }
-    running_ = this;
+    if (!ClaimSingleInstance(running_, *this)) return;
     UserData::Load(false);
     userData = UserData::current.get();
     OptionSettings::Initialize();

@@ -15,6 +15,19 @@
 
 namespace game {
 
+// Takes `slot` for `self`; when another live object holds it, logs the duplicate and destroys
+// `self`'s object at once instead (false).
+template <class T>
+bool ClaimSingleInstance(tt::Handle<T>& slot, T& self) {
+    if (slot && slot.Get() != &self) {
+        tt::log::Warn("Duplicate Singleton: Destroy {}", self.gameObject().name());
+        tt::DestroyImmediate(self.gameObject());
+        return false;
+    }
+    slot = &self;
+    return true;
+}
+
 template <class T>
 class SingletonBehaviour : public tt::Component {
 public:
@@ -37,15 +50,10 @@ public:
 protected:
     // Claims the instance slot; false when this object was a duplicate and has been destroyed.
     bool AwakeSingleton() {
-        T* self = static_cast<T*>(this);
-        if (instance && instance.Get() != self) {
-            tt::log::Warn("Duplicate Singleton: Destroy {}", gameObject().name());
-            tt::DestroyImmediate(gameObject());
-            return false;
-        }
-        if (instance.Get() == self) return true;
-        instance = self;
-        if (dontDestroyOnLoad) tt::DontDestroyOnLoad(gameObject());
+        T& self = static_cast<T&>(*this);
+        const bool claimedBefore = instance.Get() == &self;
+        if (!ClaimSingleInstance(instance, self)) return false;
+        if (!claimedBefore && dontDestroyOnLoad) tt::DontDestroyOnLoad(gameObject());
         return true;
     }
 

@@ -73,6 +73,11 @@ void ColorAreaRenderer::Initialize(const std::vector<std::vector<glm::vec2>>& po
     tempDrawMeshRenderer->SetMesh(tempDrawMesh_);
     tempDrawMeshRenderer->SetSharedMaterial(materials.colorDraw);
 
+    if (area.ColliderPaths()) {
+        polygonCollider2D = gameObject().AddComponent<tt::PolygonCollider2D>();
+        polygonCollider2D->SetPaths(*area.ColliderPaths());
+    }
+
     CreateRenderTexture(area.Size(), screenHeight);
     ShowRenderTexture();
     SetLayerOrder(area.LayerOrder());

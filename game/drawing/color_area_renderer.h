@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/physics2d/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_texture.h"
 #include "game/drawing/color_area.h"
@@ -19,6 +20,8 @@ public:
     tt::Handle<tt::MeshRenderer> meshRenderer;
     tt::Handle<tt::MeshRenderer> patternRenderer;
     tt::Handle<tt::MeshRenderer> tempDrawMeshRenderer;
+    // Present only when the level uses colour bounds: the area's simplified outline(s).
+    tt::Handle<tt::PolygonCollider2D> polygonCollider2D;
 
     // Builds the area from its polygons and creates its render texture for a screen of
     // `screenHeight` pixels.

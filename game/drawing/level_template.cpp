@@ -65,7 +65,9 @@ SplineData ReadSpline(const json& value) {
     spline.name = value.value("name", "");
     spline.closed = value.value("closed", false);
     spline.density = value.value("density", 1.0f);
-    if (!(spline.density > 0.0f)) throw std::invalid_argument("\"density\" must be above 0");
+    if (!(spline.density > 0.0f && spline.density <= 100.0f)) {
+        throw std::invalid_argument("\"density\" must be above 0 and at most 100");
+    }
     if (value.contains("transform")) spline.transform = ReadTransform(value["transform"]);
     for (const json& p : value.at("points")) spline.points.push_back(ReadControlPoint(p));
     if (value.contains("outlineConfig")) {

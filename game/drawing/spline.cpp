@@ -10,6 +10,7 @@ namespace game {
 namespace {
 
 constexpr int LENGTH_STEPS = 64;  // sub-steps per segment for the arc-length table
+constexpr int MAX_SAMPLES_PER_SEGMENT = 4096;
 
 glm::vec2 Hermite(glm::vec2 p0, glm::vec2 m0, glm::vec2 p1, glm::vec2 m1, float t) {
     const float t2 = t * t, t3 = t2 * t;
@@ -95,7 +96,12 @@ void Spline::RebuildImmediate() const {
             previous = p;
         }
         const float length = arc[LENGTH_STEPS];
-        const int pieces = std::max(1, static_cast<int>(std::ceil(length * density_)));
+        const float wanted = length * density_;
+        // Absurd content (huge coordinates or density) must not exhaust memory.
+        const int pieces =
+            std::isfinite(wanted)
+                ? std::clamp(static_cast<int>(std::ceil(std::min(wanted, 1e6f))), 1, MAX_SAMPLES_PER_SEGMENT)
+                : 1;
         samples_.push_back(p0);
         for (int k = 1; k < pieces; ++k) {
             // Invert the arc-length table so that samples are evenly spaced along the curve.

@@ -90,10 +90,9 @@ void BuildWorld(tt::Scene& scene, const std::shared_ptr<tt::Sprite>& disc) {
             {0, 0}, sprite, -100);
 
     // A little sun and a cloud above the card.
-    auto& sun = AddDisc(scene, disc, SUN_NAME, {3.3f, 5.5f}, 1.8f, ColorFromHex("#FFD23F"), 2);
-    AddDisc(scene, disc, "Glow", {0, 0}, 1.45f, {1.0f, 1.0f, 1.0f, 1.0f}, 1, &sun.transform()).color =
-        ColorFromHex("#FFE58A");
-    AddDisc(scene, disc, "Halo", {3.3f, 5.5f}, 2.6f, {1.0f, 0.86f, 0.35f, 0.3f}, 1);
+    auto& sun = AddDisc(scene, disc, SUN_NAME, {3.3f, 5.25f}, 1.8f, ColorFromHex("#FFD23F"), 2);
+    AddDisc(scene, disc, "Glow", {0, 0}, 1.45f, ColorFromHex("#FFE58A"), 3, &sun.transform());
+    AddDisc(scene, disc, "Halo", {3.3f, 5.25f}, 2.5f, {1.0f, 0.86f, 0.35f, 0.3f}, 1);
     // A friendly face, so the sun's spin shows.
     const tt::Color charcoal = ColorFromHex("#2B2B2B");
     AddDisc(scene, disc, "Eye", {-0.28f, 0.12f}, 0.2f, charcoal, 4, &sun.transform());
@@ -102,7 +101,7 @@ void BuildWorld(tt::Scene& scene, const std::shared_ptr<tt::Sprite>& disc) {
     AddDisc(scene, disc, "Cheek", {0.48f, -0.16f}, 0.26f, ColorFromHex("#F47FB8A0"), 4, &sun.transform());
     AddDisc(scene, disc, "Smile", {0.0f, -0.2f}, 0.34f, charcoal, 4, &sun.transform());
     AddDisc(scene, disc, "SmileCut", {0.0f, -0.12f}, 0.36f, ColorFromHex("#FFE58A"), 5, &sun.transform());
-    for (const auto& [x, y, d] : {std::tuple{-3.7f, 5.3f, 1.1f}, {-3.0f, 5.55f, 1.4f}, {-2.3f, 5.3f, 1.0f}})
+    for (const auto& [x, y, d] : {std::tuple{-3.7f, 5.1f, 1.1f}, {-3.0f, 5.35f, 1.4f}, {-2.3f, 5.1f, 1.0f}})
         AddDisc(scene, disc, "Cloud", {x, y}, d, tt::colors::WHITE, 3);
 
     // The paper card the crayon paints.

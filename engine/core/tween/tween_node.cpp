@@ -33,10 +33,6 @@ const TweenNode& TweenNode::Root() const {
     return *node;
 }
 
-bool TweenNode::RootKilled() const {
-    return Root().killed;
-}
-
 bool TweenNode::TargetsAlive() const {
     return !hasTargetLife || !targetLife.expired();
 }

@@ -58,8 +58,6 @@ public:
     virtual bool TargetsAlive() const;
     // Whether this node or one of its children animates `object`.
     virtual bool Targets(const void* object) const { return target == object; }
-    // The top-level node this one belongs to has been killed.
-    bool RootKilled() const;
     // Neither the top-level node is killed nor one of its targets destroyed.
     bool Usable() const;
     const TweenNode& Root() const;

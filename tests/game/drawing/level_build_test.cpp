@@ -49,6 +49,24 @@ TEST_F(LevelBuild, FramingBoundsAccumulateOverOutlinesThenAreas) {
     EXPECT_FALSE(level.unusedColorAreaInstances[0]->enabled());
     for (auto& outline : level.masterOutlineInstances) EXPECT_FALSE(outline->gameObject().activeSelf());
     EXPECT_FALSE(level.colorAreaInstances[0]->gameObject().activeSelf());
+    EXPECT_FALSE(level.colorAreaInstances[0]->polygonCollider2D);
+}
+
+TEST_F(LevelBuild, ColourBoundsGiveEachAreaACollider) {
+    LevelTemplate t;
+    t.useColorBound = true;
+    t.outlineSplines = {Rect("a", 0, 0, 10, 10)};
+    SplineData area = Rect("box", 0, 0, 10, 10);
+    area.children = {Rect("side", 20, 0, 25, 5)};
+    area.colorAreaPoints = ColorAreaPoints{};
+    t.colorSplines = {area};
+    LevelController& level = Build(t);
+    ColorAreaRenderer& built = *level.colorAreaInstances[0];
+    ASSERT_TRUE(built.polygonCollider2D);
+    EXPECT_EQ(built.polygonCollider2D->pathCount(), 2);
+    built.gameObject().SetActive(true);
+    const glm::vec2 held = built.polygonCollider2D->ClosestPoint({5, 14});
+    EXPECT_NEAR(held.y, 10.0f, 1e-4f);
 }
 
 TEST_F(LevelBuild, AreaDataAndChildPolygonsAreApplied) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/storage/files.h"
+#include "game/drawing/game_utility.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/level_check.h"
 #include "game/drawing/level_template.h"
@@ -149,8 +151,10 @@ TEST(LevelCheck, NamesEachKindOfBrokenTemplate) {
         {replaced(R"("points": [[0,0],[20,0],[20,20],[0,20]] } ],)", R"("points": [[0,0],[20,0]] } ],)"),
          "2 control points, needs at least 3"},
         {replaced(R"("points": [[0,0],[20,0],[20,20],[0,20]],
-          "colorAreaPoints")", R"("points": [[0,0],[30,0],[0,20],[20,25]],
-          "colorAreaPoints")"), "crosses itself"},
+          "colorAreaPoints")",
+                  R"("points": [[0,0],[30,0],[0,20],[20,25]],
+          "colorAreaPoints")"),
+         "crosses itself"},
         {replaced(R"("icon": "icon.png",)", R"("icon": "icon.png", "endLevelAnim": {"preset": "Spin"},)"),
          "unknown preset \"Spin\""},
         {replaced(
@@ -186,6 +190,48 @@ TEST(LevelTemplateDocs, ExampleLevelReadsAndPassesTheCheck) {
     ASSERT_TRUE(level) << error;
     EXPECT_TRUE(CheckLevelTemplate(*level, [](const std::string&) { return true; }).empty());
     EXPECT_EQ(level->colorSplines.size(), 2u);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Damaged template files are refused or read; whatever is read can be checked and sampled.
+TEST(LevelTemplate, MangledFilesNeverBreakTheReaderOrTheCheck) {
+    const std::string sound = HOUSE;
+    tt::Random random(7);
+    const ContentExists exists = [](const std::string&) { return true; };
+    for (int i = 0; i < 3000; ++i) {
+        std::string text = sound;
+        const int edits = random.Range(1, 6);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = static_cast<size_t>(random.Range(0, static_cast<int>(text.size())));
+            switch (random.Range(0, 4)) {
+                case 0:
+                    text[at] = static_cast<char>(random.Range(32, 127));
+                    break;
+                case 1:
+                    text.erase(at, static_cast<size_t>(random.Range(1, 8)));
+                    break;
+                case 2:
+                    text.insert(at, random.Range(0, 2) ? "9e30" : "-");
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+        }
+        std::string error;
+        const auto level = ParseLevelTemplate(text, error);
+        if (!level) continue;
+        EXPECT_NO_THROW({
+            CheckLevelTemplate(*level, exists);
+            for (const SplineData& spline : level->outlineSplines)
+                GameUtility::ToMultiCurves(spline.Build(), false);
+        }) << text;
+    }
 }
 
 }  // namespace
