@@ -5,12 +5,14 @@
 
 namespace tt {
 
-void AssetLoaderPump::Update() { AssetLoader::Main().Update(); }
+void AssetLoaderPump::Update() {
+    AssetLoader::Main().Update();
+}
 
 AssetLoaderPump& InstallAssetLoaderPump(Scene& scene) {
-  GameObject& object = scene.CreateObject("AssetLoaderPump");
-  DontDestroyOnLoad(object);
-  return *object.AddComponent<AssetLoaderPump>();
+    GameObject& object = scene.CreateObject("AssetLoaderPump");
+    DontDestroyOnLoad(object);
+    return *object.AddComponent<AssetLoaderPump>();
 }
 
 }  // namespace tt

@@ -10,8 +10,8 @@
 namespace tt {
 
 class AssetLoaderPump : public Component {
- public:
-  void Update() override;
+public:
+    void Update() override;
 };
 
 AssetLoaderPump& InstallAssetLoaderPump(Scene& scene);

@@ -6,10 +6,10 @@
 namespace tt {
 
 struct AssetReference {
-  std::string key;
+    std::string key;
 
-  bool RuntimeKeyIsValid() const { return !key.empty(); }
-  bool operator==(const AssetReference&) const = default;
+    bool RuntimeKeyIsValid() const { return !key.empty(); }
+    bool operator==(const AssetReference&) const = default;
 };
 
 }  // namespace tt

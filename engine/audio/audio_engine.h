@@ -16,41 +16,42 @@
 namespace tt {
 
 class AudioEngine {
- public:
-  explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
-  ~AudioEngine();
-  AudioEngine(const AudioEngine&) = delete;
-  AudioEngine& operator=(const AudioEngine&) = delete;
+public:
+    explicit AudioEngine(std::unique_ptr<AudioBackend> backend);
+    ~AudioEngine();
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
 
-  static AudioEngine& Current();
-  // nullptr restores the silent default engine.
-  static void SetCurrent(std::shared_ptr<AudioEngine> engine);
+    static AudioEngine& Current();
+    // nullptr restores the silent default engine.
+    static void SetCurrent(std::shared_ptr<AudioEngine> engine);
 
-  AudioBackend& backend() { return *backend_; }
+    AudioBackend& backend() { return *backend_; }
 
-  // `group` may be null: the voice then plays at `volume` alone.
-  VoiceId Play(const AudioClip& clip, std::shared_ptr<const AudioMixerGroup> group, float volume, bool loop);
-  void SetVolume(VoiceId voice, float volume);
-  void SetGroup(VoiceId voice, std::shared_ptr<const AudioMixerGroup> group);
-  void Stop(VoiceId voice);
+    // `group` may be null: the voice then plays at `volume` alone.
+    VoiceId Play(const AudioClip& clip, std::shared_ptr<const AudioMixerGroup> group, float volume,
+                 bool loop);
+    void SetVolume(VoiceId voice, float volume);
+    void SetGroup(VoiceId voice, std::shared_ptr<const AudioMixerGroup> group);
+    void Stop(VoiceId voice);
 
- private:
-  struct Route {
-    std::shared_ptr<const AudioMixerGroup> group;
-    float volume;
-  };
-  struct MixerWatch {
-    std::weak_ptr<const AudioMixer> mixer;
-    int listener;
-  };
-  static float Gain(const Route& route);
-  void Watch(const std::shared_ptr<const AudioMixerGroup>& group);
-  void ApplyAll();
-  void ForgetFinishedVoices();
+private:
+    struct Route {
+        std::shared_ptr<const AudioMixerGroup> group;
+        float volume;
+    };
+    struct MixerWatch {
+        std::weak_ptr<const AudioMixer> mixer;
+        int listener;
+    };
+    static float Gain(const Route& route);
+    void Watch(const std::shared_ptr<const AudioMixerGroup>& group);
+    void ApplyAll();
+    void ForgetFinishedVoices();
 
-  std::unique_ptr<AudioBackend> backend_;
-  std::unordered_map<VoiceId, Route> routes_;
-  std::vector<MixerWatch> watches_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::unordered_map<VoiceId, Route> routes_;
+    std::vector<MixerWatch> watches_;
 };
 
 }  // namespace tt

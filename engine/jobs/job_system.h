@@ -19,20 +19,20 @@ struct JobState;
 }
 
 class JobHandle {
- public:
-  JobHandle() = default;
+public:
+    JobHandle() = default;
 
-  // False for a default-constructed handle (no job). Such a handle counts as completed.
-  bool IsValid() const { return state_ != nullptr; }
-  bool IsCompleted() const;
-  // Blocks until the job (and therefore everything it depends on) has finished. Rethrows the
-  // first exception thrown by the job's work or by a job it depends on.
-  void Complete() const;
+    // False for a default-constructed handle (no job). Such a handle counts as completed.
+    bool IsValid() const { return state_ != nullptr; }
+    bool IsCompleted() const;
+    // Blocks until the job (and therefore everything it depends on) has finished. Rethrows the
+    // first exception thrown by the job's work or by a job it depends on.
+    void Complete() const;
 
- private:
-  friend JobHandle ScheduleJob(std::function<void()> work, JobHandle dependsOn);
-  explicit JobHandle(std::shared_ptr<detail::JobState> state) : state_(std::move(state)) {}
-  std::shared_ptr<detail::JobState> state_;
+private:
+    friend JobHandle ScheduleJob(std::function<void()> work, JobHandle dependsOn);
+    explicit JobHandle(std::shared_ptr<detail::JobState> state) : state_(std::move(state)) {}
+    std::shared_ptr<detail::JobState> state_;
 };
 
 // Runs `work` once on a worker, after `dependsOn` has completed.
@@ -42,8 +42,7 @@ JobHandle Schedule(std::function<void()> work, JobHandle dependsOn = {});
 // exactly `batchSize` consecutive indices (the last batch may be shorter); one batch runs on one
 // worker from its first index to its last. A batch size of 0 is treated as 1.
 JobHandle ScheduleParallelFor(std::size_t count, std::size_t batchSize,
-                              std::function<void(std::size_t index)> execute,
-                              JobHandle dependsOn = {});
+                              std::function<void(std::size_t index)> execute, JobHandle dependsOn = {});
 
 // As ScheduleParallelFor, but hands each batch to `executeBatch(begin, end)` as a half-open range.
 JobHandle ScheduleBatches(std::size_t count, std::size_t batchSize,

@@ -47,34 +47,29 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
             std::to_string(counter++));
 }
 
+template <class Container>
+std::optional<Container> ReadWhole(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Fail(error, file, "cannot open for reading");
+        return std::nullopt;
+    }
+    Container contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        Fail(error, file, "read failed");
+        return std::nullopt;
+    }
+    return contents;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(error, file, "cannot open for reading");
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Fail(error, file, "read failed");
-        return std::nullopt;
-    }
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(file, error);
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(error, file, "cannot open for reading");
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Fail(error, file, "read failed");
-        return std::nullopt;
-    }
-    return text;
+    return ReadWhole<std::string>(file, error);
 }
 
 std::vector<std::string> ListDirectory(const std::filesystem::path& dir, std::string* error) {

@@ -5,7 +5,8 @@
 namespace game {
 
 void AudioMasterMixerVolumes::SetGroupVolume(MixerGroup group, float volume) {
-  AudioMaster::GetInstance().SetVolume(group == MixerGroup::Music ? AudioGroup::Music : AudioGroup::Effect, volume);
+    AudioMaster::GetInstance().SetVolume(group == MixerGroup::Music ? AudioGroup::Music : AudioGroup::Effect,
+                                         volume);
 }
 
 }  // namespace game

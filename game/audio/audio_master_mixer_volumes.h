@@ -5,8 +5,8 @@
 namespace game {
 
 class AudioMasterMixerVolumes : public IMixerVolumes {
- public:
-  void SetGroupVolume(MixerGroup group, float volume) override;
+public:
+    void SetGroupVolume(MixerGroup group, float volume) override;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 namespace game {
 
 void AudioUtility::SetAudioGroup(tt::AudioSource& source, AudioGroup group) {
-  source.SetOutputAudioMixerGroup(AudioMaster::GetInstance().GetAudioMixerGroup(group));
+    source.SetOutputAudioMixerGroup(AudioMaster::GetInstance().GetAudioMixerGroup(group));
 }
 
 }  // namespace game

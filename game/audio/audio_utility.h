@@ -6,8 +6,8 @@
 namespace game {
 
 struct AudioUtility {
-  // Routes `source` through the group's mixer group of the shared audio settings.
-  static void SetAudioGroup(tt::AudioSource& source, AudioGroup group);
+    // Routes `source` through the group's mixer group of the shared audio settings.
+    static void SetAudioGroup(tt::AudioSource& source, AudioGroup group);
 };
 
 }  // namespace game

@@ -10,26 +10,27 @@
 namespace game {
 
 class AudioVolume {
- public:
-  AudioVolume(std::shared_ptr<tt::AudioMixer> mixer, const std::string& groupPath, std::string parameterName);
+public:
+    AudioVolume(std::shared_ptr<tt::AudioMixer> mixer, const std::string& groupPath,
+                std::string parameterName);
 
-  std::shared_ptr<tt::AudioMixer> audioMixer;
-  std::shared_ptr<const tt::AudioMixerGroup> audioMixerGroup;  // first group matching the path
-  std::string name;                                            // the exposed parameter
+    std::shared_ptr<tt::AudioMixer> audioMixer;
+    std::shared_ptr<const tt::AudioMixerGroup> audioMixerGroup;  // first group matching the path
+    std::string name;                                            // the exposed parameter
 
-  float Volume() const { return volume_; }
-  void SetVolume(float volume);
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled);
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
 
-  // v = volume when enabled, else 0; -80 dB below 0, otherwise min(v, 1) × 80 − 80 dB.
-  static float ToDecibels(float volume, bool enabled);
+    // v = volume when enabled, else 0; -80 dB below 0, otherwise min(v, 1) × 80 − 80 dB.
+    static float ToDecibels(float volume, bool enabled);
 
- private:
-  void UpdateEffect();
+private:
+    void UpdateEffect();
 
-  float volume_ = 1.0f;
-  bool enabled_ = true;
+    float volume_ = 1.0f;
+    bool enabled_ = true;
 };
 
 }  // namespace game

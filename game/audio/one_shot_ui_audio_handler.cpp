@@ -5,15 +5,15 @@
 namespace game {
 
 void OneShotUIAudioHandler::Awake() {
-  current_ = this;
-  if (tt::AudioSource* source = audioSource.Get()) AudioUtility::SetAudioGroup(*source, AudioGroup::Effect);
+    current_ = this;
+    if (tt::AudioSource* source = audioSource.Get()) AudioUtility::SetAudioGroup(*source, AudioGroup::Effect);
 }
 
 void OneShotUIAudioHandler::PlayButtonClick(const std::shared_ptr<tt::AudioClip>& clip) {
-  tt::AudioSource* source = audioSource.Get();
-  if (!source || !clip) return;
-  source->clip = clip;
-  source->PlayOneShot(clip);
+    tt::AudioSource* source = audioSource.Get();
+    if (!source || !clip) return;
+    source->clip = clip;
+    source->PlayOneShot(clip);
 }
 
 }  // namespace game

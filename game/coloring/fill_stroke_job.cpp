@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/jobs/job_system.h"
@@ -32,10 +33,13 @@ struct Band {
 };
 
 // The per-column nearest claims on `row`, from those on the row before: a claimed pixel is its own.
-void StepColumns(const std::uint16_t* row, const std::uint32_t* before, std::uint32_t* nearest, int width) {
+// Written without branches, so that the compiler turns it into vector code.
+void StepColumns(const std::uint16_t* __restrict row, const std::uint32_t* __restrict before,
+                 std::uint32_t* __restrict nearest, int width) {
     for (int x = 0; x < width; ++x) {
         const std::uint32_t cell = row[x];
-        nearest[x] = (cell & RegionIndexImage::CLAIMED) != 0 ? cell : before[x] + STEP;
+        const std::uint32_t claimed = 0u - (cell >> 15);  // all ones for a claimed cell
+        nearest[x] = (cell & claimed) | ((before[x] + STEP) & ~claimed);
     }
 }
 
@@ -80,24 +84,24 @@ private:
     const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
 
     // The nearest claim a band passes on in each column: upwards, measured from its top row, and
-    // downwards, measured from its bottom row. Most columns end in a claim, so the searches are short.
+    // downwards, measured from its bottom row. Rows are read from the edge inwards until every
+    // column has met a claim, which is mostly within a row or two.
     void FindExits(std::size_t b) {
         const Band band = bands_[b];
-        for (int x = 0; x < width_; ++x) {
-            for (int y = band.y1 - 1; y >= band.y0; --y) {
-                const std::uint16_t cell = Row(y)[x];
-                if (RegionIndexImage::IsClaimed(cell)) {
-                    exitUpwards_[b * width_ + x] = cell + static_cast<std::uint32_t>(band.y1 - 1 - y) * STEP;
-                    break;
-                }
-            }
-            for (int y = band.y0; y < band.y1; ++y) {
-                const std::uint16_t cell = Row(y)[x];
-                if (RegionIndexImage::IsClaimed(cell)) {
-                    exitDownwards_[b * width_ + x] = cell + static_cast<std::uint32_t>(y - band.y0) * STEP;
-                    break;
-                }
-            }
+        FindExit(band.y1 - 1, -1, band.y0 - 1, &exitUpwards_[b * width_]);
+        FindExit(band.y0, 1, band.y1, &exitDownwards_[b * width_]);
+    }
+
+    void FindExit(int yFirst, int step, int yEnd, std::uint32_t* exit) const {
+        std::vector<int> open(width_);
+        for (int x = 0; x < width_; ++x) open[x] = x;
+        for (int y = yFirst, distance = 0; y != yEnd && !open.empty(); y += step, ++distance) {
+            const std::uint16_t* row = Row(y);
+            std::erase_if(open, [&](int x) {
+                if (!RegionIndexImage::IsClaimed(row[x])) return false;
+                exit[x] = row[x] + static_cast<std::uint32_t>(distance) * STEP;
+                return true;
+            });
         }
     }
 
@@ -111,7 +115,10 @@ private:
     void Complete(std::size_t b) {
         const Band band = bands_[b];
         const int rows = band.y1 - band.y0;
-        std::vector<std::uint32_t> below(static_cast<std::size_t>(rows) * width_), above(below.size());
+        // Every entry is written by the walks before it is read.
+        const std::size_t size = static_cast<std::size_t>(rows) * width_;
+        const auto below = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+        const auto above = std::make_unique_for_overwrite<std::uint32_t[]>(size);
         const std::uint32_t* before = &enteringFromBelow_[b * width_];
         for (int r = 0; r < rows; ++r) {
             std::uint32_t* nearest = &below[static_cast<std::size_t>(r) * width_];

@@ -1,9 +1,11 @@
 #include "engine/render/gl/gl_render_device.h"
 
 #include <GLES3/gl3.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <set>
 
 #include "engine/render/gl/gl_mesh_cache.h"
 #include "engine/render/gl/gl_program_cache.h"
@@ -136,6 +138,7 @@ struct GlRenderDevice::Impl {
     glm::ivec2 backbuffer{1, 1};
     const RenderTexture* target = nullptr;
     int mainTexId = Shader::PropertyToID("_MainTex");
+    std::set<GLenum> reportedErrors;
 
     void BindTarget(const RenderTexture* t) {
         glBindFramebuffer(GL_FRAMEBUFFER, t ? textures.Framebuffer(*t) : 0);
@@ -171,6 +174,10 @@ GlRenderDevice::~GlRenderDevice() {
 }
 
 void GlRenderDevice::BeginFrame(glm::ivec2 backbufferSize) {
+    // Errors of the previous frame, each code logged once: enough to notice a misuse without flooding.
+    for (GLenum code = glGetError(); code != GL_NO_ERROR; code = glGetError())
+        if (impl_->reportedErrors.insert(code).second)
+            spdlog::error("OpenGL error 0x{:x} during a frame", code);
     impl_->backbuffer = glm::max(backbufferSize, glm::ivec2(1));
     SetRenderTarget(nullptr);
 }
