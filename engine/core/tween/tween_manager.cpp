@@ -27,7 +27,7 @@ void TweenManager::Add(std::shared_ptr<TweenNode> node) {
 }
 
 void TweenManager::Update() {
-    updating_ = true;
+    ++compactionHeld_;
     // Tweens created by callbacks during the pass join the list and wait for the next frame.
     const size_t count = tweens_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -47,8 +47,8 @@ void TweenManager::Update() {
         node->busy = false;
         if (node->completed && !node->killed) Kill(*node, false);
     }
-    updating_ = false;
-    Compact();
+    --compactionHeld_;
+    if (compactionHeld_ == 0) Compact();
 }
 
 void TweenManager::Kill(TweenNode& node, bool complete) {
@@ -72,7 +72,7 @@ void TweenManager::Kill(TweenNode& node, bool complete) {
             spdlog::error("Tween callback failed: {}", e.what());
         }
     }
-    if (!updating_) Compact();
+    if (compactionHeld_ == 0) Compact();
 }
 
 template <class Match>
@@ -80,7 +80,10 @@ int TweenManager::KillMatching(Match match, bool complete) {
     std::vector<std::shared_ptr<TweenNode>> matching;
     for (const auto& node : tweens_)
         if (!node->killed && !node->parent && match(*node)) matching.push_back(node);
+    ++compactionHeld_;
     for (const auto& node : matching) Kill(*node, complete);
+    --compactionHeld_;
+    if (compactionHeld_ == 0) Compact();
     return static_cast<int>(matching.size());
 }
 

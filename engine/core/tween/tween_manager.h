@@ -35,7 +35,8 @@ private:
 
     TimeState& time_;
     std::vector<std::shared_ptr<TweenNode>> tweens_;
-    bool updating_ = false;
+    // Above 0 while a pass walks the list: killed nodes stay in place until the pass compacts once.
+    int compactionHeld_ = 0;
 };
 
 }  // namespace tt
