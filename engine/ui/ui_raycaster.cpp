@@ -18,6 +18,26 @@ void CollectGraphics(const Transform& node, std::vector<Graphic*>& out) {
     for (size_t i = 0; i < node.childCount(); ++i) CollectGraphics(node.GetChild(i), out);
 }
 
+// Calls `onHit` with each hit under `screen`, topmost first, until it returns false. The pointer
+// moves raycast every frame, so the single-hit queries stop at the first one.
+template <class OnHit>
+void ForEachHit(glm::vec2 screen, OnHit&& onHit) {
+    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        const std::vector<Graphic*> graphics = UIRaycaster::GraphicsInDrawOrder(**canvas);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* graphic = *it;
+            if (!graphic->raycastTarget) continue;
+            if (!graphic->rectTransform().ContainsScreenPoint(screen)) continue;
+            if (!CanvasGroup::EffectOn(graphic->gameObject()).blocksRaycasts) continue;
+            if (const auto clip = RectMask2D::ClipRectFor(graphic->gameObject());
+                clip && !clip->Contains(screen))
+                continue;
+            if (!onHit(graphic)) return;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Graphic*> UIRaycaster::GraphicsInDrawOrder(const Canvas& canvas) {
@@ -28,26 +48,20 @@ std::vector<Graphic*> UIRaycaster::GraphicsInDrawOrder(const Canvas& canvas) {
 
 std::vector<Graphic*> UIRaycaster::RaycastAll(glm::vec2 screen) {
     std::vector<Graphic*> hits;
-    const std::vector<Canvas*> canvases = Canvas::ActiveCanvases();
-    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
-        const std::vector<Graphic*> graphics = GraphicsInDrawOrder(**canvas);
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic* graphic = *it;
-            if (!graphic->raycastTarget) continue;
-            if (!graphic->rectTransform().ContainsScreenPoint(screen)) continue;
-            if (!CanvasGroup::EffectOn(graphic->gameObject()).blocksRaycasts) continue;
-            if (const auto clip = RectMask2D::ClipRectFor(graphic->gameObject());
-                clip && !clip->Contains(screen))
-                continue;
-            hits.push_back(graphic);
-        }
-    }
+    ForEachHit(screen, [&](Graphic* graphic) {
+        hits.push_back(graphic);
+        return true;
+    });
     return hits;
 }
 
 Graphic* UIRaycaster::Raycast(glm::vec2 screen) {
-    const std::vector<Graphic*> hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front();
+    Graphic* topmost = nullptr;
+    ForEachHit(screen, [&](Graphic* graphic) {
+        topmost = graphic;
+        return false;
+    });
+    return topmost;
 }
 
 }  // namespace tt

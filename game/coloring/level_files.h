@@ -5,13 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/coloring/level_catalogue.h"
+
 namespace game {
 
 enum class CategoryTypes { Vehicle = 0 };
-
-struct LevelsDatas {
-    static constexpr std::string_view FOLDER_NAME = "ZaverUdod";
-};
 
 enum class LevelFile { MainTexture, StrokeTexture, RegionList };
 

@@ -6,16 +6,10 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "game/drawing/spline_segments.h"
 #include "game/drawing/transform2d.h"
 
 namespace game {
-
-enum class TangentMode { Smooth, Corner };
-
-struct ControlPoint {
-    glm::vec2 position{0.0f, 0.0f};
-    TangentMode mode = TangentMode::Smooth;
-};
 
 class Spline {
 public:

@@ -1,37 +1,17 @@
 #include "tools/content/curve.h"
 
-#include <algorithm>
+#include "game/drawing/spline_segments.h"
 
 namespace tools {
 
 std::vector<CubicSegment> ContourSegments(const Contour& contour) {
-    std::vector<PicturePoint> points = contour.points;
-    if (contour.closed && points.size() >= 2 && points.front().position != points.back().position)
-        points.push_back(points.front());
-    const int n = static_cast<int>(points.size());
-    const bool wraps = contour.closed && n >= 3;
-    auto neighbour = [&](int i, int step) {
-        int j = i + step;
-        if (wraps) {
-            const int distinct = n - 1;
-            j = ((j % distinct) + distinct) % distinct;
-        } else {
-            j = std::clamp(j, 0, n - 1);
-        }
-        return points[j].position;
-    };
-    // A corner takes the chord of the segment being built: between two corners the segment is straight.
-    auto tangent = [&](int i, glm::vec2 chord) -> glm::vec2 {
-        if (points[i].corner) return chord;
-        const int self = (wraps && i == n - 1) ? 0 : i;
-        return (neighbour(self, 1) - neighbour(self, -1)) * 0.5f;
-    };
+    std::vector<game::ControlPoint> points;
+    points.reserve(contour.points.size() + 1);
+    for (const PicturePoint& p : contour.points)
+        points.push_back({p.position, p.corner ? game::TangentMode::Corner : game::TangentMode::Smooth});
     std::vector<CubicSegment> segments;
-    for (int i = 0; i + 1 < n; ++i) {
-        const glm::vec2 p0 = points[i].position, p1 = points[i + 1].position;
-        const glm::vec2 chord = p1 - p0;
-        segments.push_back({p0, p0 + tangent(i, chord) / 3.0f, p1 - tangent(i + 1, chord) / 3.0f, p1});
-    }
+    for (const game::HermiteSegment& h : game::BuildHermiteSegments(std::move(points), contour.closed))
+        segments.push_back({h.p0, h.p0 + h.m0 / 3.0f, h.p1 - h.m1 / 3.0f, h.p1});
     return segments;
 }
 

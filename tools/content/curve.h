@@ -1,11 +1,9 @@
-// Evaluates authored contours exactly as the game's spline does: a cubic Hermite curve per
-// segment, Catmull-Rom tangents at smooth points (wrapping round a closed contour, clamped at
-// the ends of an open one) and, at corner points, the chord of the segment.
+// Authored contours on the game's own curve (game/drawing/spline_segments.h), in the Bezier
+// form SVG paths take.
 #pragma once
 
 #include "tools/content/picture.h"
 
-#include <array>
 #include <vector>
 
 namespace tools {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/files.h"
 
@@ -37,7 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(GAME)) << GAME;
         dir = fs::path(testing::TempDir()) /
-              ("found_launch_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("found_launch_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
