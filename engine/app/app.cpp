@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "engine/app/platform_events.h"
 #include "engine/app/screenshot.h"
@@ -33,6 +34,15 @@ void UpdateScreen(const GlWindow& window) {
     float dpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window.sdlWindow());
     if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+// Without --seed every launch plays differently; the seed is logged so that any run can be repeated.
+void SeedGlobalRandom(const AppOptions& options) {
+    std::random_device entropy;
+    const std::uint64_t seed =
+        options.seed.value_or((static_cast<std::uint64_t>(entropy()) << 32) | entropy());
+    Random::Global().Seed(seed);
+    spdlog::info("Random seed {}", seed);
 }
 
 std::filesystem::path ScreenshotFolder(const AppOptions& options) {
@@ -70,7 +80,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         Engine engine;
         engine.SetFixedStep(options.frameStep());
         Time::SetMaximumDeltaTime(MAX_FRAME_STEP);
-        if (options.seed) Random::Global().Seed(*options.seed);
+        SeedGlobalRandom(options);
         Input::Reset();
         setup(engine);
 

@@ -11,7 +11,7 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
     cli.add_option("--fixed-dt", options.fixedDt, "Seconds per frame (default 1/60 when headless)")
         ->check(CLI::Range(0.0, 1.0));
-    cli.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    cli.add_option("--seed", options.seed, "Seed of the game's random numbers (default: a new one, logged)");
     cli.add_option("--script", options.scriptFile, "JSON list of timed input steps (see README, Scripts)")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for the script's screenshots");

@@ -84,14 +84,11 @@ void LineRenderer::Rebuild() {
     std::vector<glm::vec3> points = positions_;
     if (loop_ && points.size() > 2) points.push_back(points.front());
 
+    mesh_.Clear();
     auto& vertices = mesh_.editVertices();
     auto& uvs = mesh_.editUVs();
     auto& colors = mesh_.editColors();
     auto& indices = mesh_.editTriangles();
-    vertices.clear();
-    uvs.clear();
-    colors.clear();
-    indices.clear();
 
     const std::size_t n = points.size();
     std::vector<float> distance(n, 0.0f);

@@ -29,6 +29,7 @@ public:
     void MarkDynamic() { dynamic_ = true; }
     bool isDynamic() const { return dynamic_; }
 
+    // Empties every array (keeping its capacity, for meshes rebuilt in place).
     void Clear();
     void SetVertices(std::vector<glm::vec3> positions);
     void SetUVs(std::vector<glm::vec2> uvs);

@@ -29,14 +29,11 @@ void SpriteBatcher::Draw(RenderDevice& device, const DrawList& list, const glm::
             continue;
         }
         Mesh& batch = NextBatchMesh();
+        batch.Clear();
         auto& positions = batch.editVertices();
         auto& uvs = batch.editUVs();
         auto& colors = batch.editColors();
         auto& indices = batch.editTriangles();
-        positions.clear();
-        uvs.clear();
-        colors.clear();
-        indices.clear();
         for (std::size_t i = begin; i < end; ++i) {
             const Mesh& mesh = *items[i].mesh;
             const auto base = static_cast<std::uint32_t>(positions.size());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <optional>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::uint8_t ALPHA_ZERO_ONLY = 0xFF;
 constexpr std::size_t RECORD_BATCH = 64;
 constexpr std::size_t ROW_BATCH = 16;
+// Red, green and blue of an RGBA8 pixel read as one little-endian word.
+constexpr std::uint32_t RGB_BITS = 0x00FFFFFFu;
 
 // The record's box clipped to the picture, or nothing when the record cannot fill.
 std::optional<AreaBox> FillBox(const SpriteData& record, int width, int height) {
@@ -120,8 +123,9 @@ void FillRuntimeJob::Execute() {
                 } else {
                     const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);
                     for (x = run.x0; x < run.x1; ++x) {
-                        const std::uint8_t* p = finalRow + x * 4;
-                        cells[x] = (p[0] | p[1] | p[2]) != 0 ? cell : RegionIndexImage::UNCLAIMED;
+                        std::uint32_t pixel;  // a pure black finished pixel stays unclaimed
+                        std::memcpy(&pixel, finalRow + x * 4, sizeof pixel);
+                        cells[x] = (pixel & RGB_BITS) != 0 ? cell : RegionIndexImage::UNCLAIMED;
                     }
                 }
                 x = run.x1;

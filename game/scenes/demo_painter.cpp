@@ -68,12 +68,10 @@ void DemoPainter::PaintSegment(glm::vec2 from, glm::vec2 to) {
     if (!brushMaterial || !canvas_) return;
     const float length = glm::distance(from, to);
     const int count = static_cast<int>(length / stampSpacing) + 1;
+    stamps_.Clear();
     auto& positions = stamps_.editVertices();
     auto& uvs = stamps_.editUVs();
     auto& indices = stamps_.editTriangles();
-    positions.clear();
-    uvs.clear();
-    indices.clear();
     for (int i = 0; i < count; ++i) {
         const glm::vec2 at = count == 1 ? to : from + (to - from) * (static_cast<float>(i + 1) / count);
         const auto base = static_cast<std::uint32_t>(positions.size());

@@ -1,18 +1,14 @@
 // Renders an SVG document (or one element of it) into an RGBA image with straight alpha.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/storage/image.h"
 
 namespace tools {
 
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom, straight alpha
-};
+using RgbaImage = tt::Image;  // rows top to bottom, straight alpha
 
 struct RasterizeOptions {
     std::optional<int> width;      // output size in pixels; a missing side keeps the document's aspect

@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "tests/engine/audio/wav_fixture.h"
 
 namespace {
@@ -43,15 +38,10 @@ TEST(AudioClip, RejectsWhatIsNotASoundFile) {
 }
 
 TEST(AudioClip, OggVorbisHeaderGivesFormatAndLength) {
-    const auto file = std::filesystem::temp_directory_path() / "audio_clip_test_tone.ogg";
-    const std::string command =
-        "sox -q -n -r 22050 -c 1 '" + file.string() + "' synth 0.75 sine 440 2>/dev/null";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "sox cannot write OGG here";
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
+    const auto bytes = tt::testing::MakeOggTone("audio_clip_test_tone", 0.75, 22050);
+    if (!bytes) GTEST_SKIP() << "sox cannot write OGG here";
 
-    auto clip = tt::AudioClip::Decode(bytes, "tone");
+    auto clip = tt::AudioClip::Decode(*bytes, "tone");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->format(), tt::AudioClip::Format::OggVorbis);
     EXPECT_EQ(clip->frequency(), 22050);

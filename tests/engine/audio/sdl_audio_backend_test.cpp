@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "tests/engine/audio/wav_fixture.h"
 
 namespace {
@@ -50,14 +45,9 @@ TEST(SdlAudioBackend, UndecodableClipDoesNotPlay) {
 TEST(SdlAudioBackend, DecodesOggVorbis) {
     auto backend = tt::SdlAudioBackend::Open();
     if (!backend) GTEST_SKIP() << "no audio device";
-    const auto file = std::filesystem::temp_directory_path() / "sdl_audio_backend_test.ogg";
-    const std::string command =
-        "sox -q -n -r 44100 -c 1 '" + file.string() + "' synth 0.3 sine 330 2>/dev/null";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "sox cannot write OGG here";
-    std::ifstream in(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    std::filesystem::remove(file);
-    auto clip = tt::AudioClip::Decode(bytes, "tone");
+    const auto bytes = tt::testing::MakeOggTone("sdl_audio_backend_test", 0.3, 44100);
+    if (!bytes) GTEST_SKIP() << "sox cannot write OGG here";
+    auto clip = tt::AudioClip::Decode(*bytes, "tone");
     ASSERT_NE(clip, nullptr);
     EXPECT_NE(backend->Start(*clip, false, 1.0f), tt::NO_VOICE);
 }

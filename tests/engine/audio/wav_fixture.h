@@ -1,7 +1,12 @@
 #pragma once
-// Builds small WAV files in memory: silence of a given length.
+// Builds small sound files: WAV silence of a given length in memory, and OGG Vorbis tones through sox.
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +43,20 @@ inline std::vector<std::uint8_t> MakeWav(double seconds, int frequency = 8000, i
     tag("data");
     u32(dataSize);
     bytes.resize(bytes.size() + dataSize, 0);
+    return bytes;
+}
+
+// A sine tone encoded as OGG Vorbis, or nothing where sox cannot write one.
+inline std::optional<std::vector<std::uint8_t>> MakeOggTone(const std::string& fileStem, double seconds,
+                                                             int frequency) {
+    const auto file = std::filesystem::temp_directory_path() / (fileStem + ".ogg");
+    const std::string command = "sox -q -n -r " + std::to_string(frequency) + " -c 1 '" + file.string() +
+                                "' synth " + std::to_string(seconds) + " sine 440 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    std::filesystem::remove(file);
     return bytes;
 }
 
