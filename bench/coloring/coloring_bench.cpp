@@ -83,6 +83,13 @@ int Timings() {
         game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute();
         game::FillStrokeJob{&index}.Execute();
     });
+    const double runtimePass = Measure([&] { game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute(); });
+    game::RegionIndexImage claimed = index;
+    const double strokePass = Measure([&] {
+        index.cells = claimed.cells;
+        game::FillStrokeJob{&index}.Execute();
+    });
+    const double copyCells = Measure([&] { index.cells = claimed.cells; });
     const double cvParallel = Measure([&] { cv::connectedComponents(openMask, labels, 4, CV_32S); });
     const double plainPass = Measure([&] { PlainPass(picture.lineArt, plain); });
     const double bake = Measure([&] { game::BakeImageData(picture.lineArt); });
@@ -91,6 +98,8 @@ int Timings() {
     cv::setNumThreads(threads);
 
     std::printf("extraction (all regions + completion): %8.2f ms\n", extraction);
+    std::printf("  of which the fill of all regions:     %7.2f ms, the completion pass: %.2f ms\n", runtimePass,
+                strokePass - copyCells);
     std::printf("OpenCV connectedComponents (%2d threads): %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0)\n",
                 threads, cvParallel, extraction / cvParallel);
     std::printf("plain pass:                             %7.2f ms  -> extraction / plain  = %.2fx (target <= 3.0)\n",
@@ -151,10 +160,14 @@ int Memory() {
     auto* loader = tt::GameObject::Create("Loader").AddComponent<game::LevelLoader>();
     loader->contentRoot = root.string();
     engine.Tick(0.016);
+    std::printf("TMP before load rss %.1f\n", (ProcStatusKb("VmRSS:") - before) / 1024.0);
     loader->LoadLevel(1);
+    std::printf("TMP after load rss %.1f\n", (ProcStatusKb("VmRSS:") - before) / 1024.0);
     for (int frame = 0; frame < 10; ++frame) {
         engine.Tick(0.016);
+        std::printf("TMP tick %d rss %.1f hwm %.1f\n", frame, (ProcStatusKb("VmRSS:") - before) / 1024.0, (ProcStatusKb("VmHWM:") - before) / 1024.0);
         tt::RenderPipeline::RenderFrame(device, {540, 960});
+        std::printf("TMP frame %d rss %.1f hwm %.1f\n", frame, (ProcStatusKb("VmRSS:") - before) / 1024.0, (ProcStatusKb("VmHWM:") - before) / 1024.0);
     }
     const long peak = ProcStatusKb("VmHWM:");
     const double imagesMb = 2.0 * SIDE * SIDE * 4 / (1024.0 * 1024.0);

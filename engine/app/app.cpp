@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/app/frame_pacer.h"
 #include "engine/app/platform_events.h"
 #include "engine/app/screenshot.h"
 #include "engine/app/script_player.h"
@@ -43,6 +44,12 @@ void SeedGlobalRandom(const AppOptions& options) {
         options.seed.value_or((static_cast<std::uint64_t>(entropy()) << 32) | entropy());
     Random::Global().Seed(seed);
     spdlog::info("Random seed {}", seed);
+}
+
+int RefreshRate(const GlWindow& window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window.sdlWindow());
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 std::filesystem::path ScreenshotFolder(const AppOptions& options) {
@@ -85,6 +92,9 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         setup(engine);
 
         PlatformEvents events;
+        // Headless runs go as fast as they can; a window keeps to the display's pace.
+        std::optional<FramePacer> pacer;
+        if (!options.headless) pacer.emplace(RefreshRate(*window));
         double scriptTime = 0.0;
         std::vector<std::string> screenshots;
         for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
@@ -118,6 +128,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
                     exitCode = EXIT_SCREENSHOT_FAILED;
             Input::EndFrame();
             window->Swap();
+            if (pacer) pacer->Wait();
             scriptTime = engine.time().unscaledTime;
             if (script && script->finished()) break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 // A device that draws nothing and records what it was asked to do, for tests that need no pixels.
+// The records start afresh with every frame, so a long run on this device does not grow without end.
 #include <vector>
 
 #include "engine/render/render_device.h"
@@ -19,7 +20,10 @@ public:
     };
 
     bool drawsPixels() const override { return false; }
-    void BeginFrame(glm::ivec2 backbufferSize) override { backbuffer_ = backbufferSize; }
+    void BeginFrame(glm::ivec2 backbufferSize) override {
+        backbuffer_ = backbufferSize;
+        ClearRecords();
+    }
     glm::ivec2 backbufferSize() const override { return backbuffer_; }
     void SetRenderTarget(const RenderTexture* target) override { target_ = target; }
     const RenderTexture* renderTarget() const override { return target_; }

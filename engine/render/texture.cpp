@@ -76,13 +76,13 @@ void Texture2D::WriteColor(std::size_t pixelIndex, Color color) {
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return;
+    if (bytes_.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return;
     WriteColor(static_cast<std::size_t>(y) * width() + x, color);
     Touch({x, y, 1, 1});
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return colors::CLEAR;
+    if (bytes_.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return colors::CLEAR;
     const std::uint8_t* p = bytes_.data() + (static_cast<std::size_t>(y) * width() + x) * bytesPerPixel();
     Color color;
     for (int c = 0; c < 4; ++c) {
@@ -106,7 +106,7 @@ void Texture2D::SetPixelsRGBA8(std::span<const std::uint8_t> rgba) {
 }
 
 void Texture2D::SetRegion(const RectInt& r, std::span<const Color> pixels) {
-    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > width() ||
+    if (bytes_.empty() || r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > width() ||
         r.y + r.height > height() || pixels.size() < static_cast<std::size_t>(r.width) * r.height)
         return;
     for (int row = 0; row < r.height; ++row)
@@ -117,7 +117,7 @@ void Texture2D::SetRegion(const RectInt& r, std::span<const Color> pixels) {
 }
 
 void Texture2D::SetRegionRGBA8(const RectInt& r, std::span<const std::uint8_t> rgba) {
-    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > width() ||
+    if (bytes_.empty() || r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > width() ||
         r.y + r.height > height() || rgba.size() < static_cast<std::size_t>(r.width) * r.height * 4)
         return;
     for (int row = 0; row < r.height; ++row) {
@@ -145,6 +145,16 @@ void Texture2D::Apply() {
     applied_ = Union(applied_, pending_);
     pending_ = {};
     ++version_;
+}
+
+void Texture2D::ReleasePixelsAfterUpload() {
+    releaseAfterUpload_ = true;
+    if (applied_.width <= 0 && pending_.width <= 0) MarkUploaded();
+}
+
+void Texture2D::MarkUploaded() const {
+    applied_ = {};
+    if (releaseAfterUpload_) std::vector<std::uint8_t>().swap(bytes_);
 }
 
 }  // namespace tt

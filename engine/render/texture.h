@@ -70,17 +70,23 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     int bytesPerPixel() const { return format() == TextureFormat::RGBA8 ? 4 : 8; }
 
+    // Frees the CPU copy of the pixels once the device has uploaded them (at once if it has), for
+    // pictures that are only drawn from then on. Afterwards reads give clear pixels, writes are
+    // ignored and bytes() is empty.
+    void ReleasePixelsAfterUpload();
+
     // Upload bookkeeping for devices: the version grows with each Apply that changed something.
     std::uint64_t version() const { return version_; }
     RectInt dirtyRegion() const { return applied_; }
-    void MarkUploaded() const { applied_ = {}; }
+    void MarkUploaded() const;
 
 private:
     Texture2D(int width, int height, TextureFormat format);
     void Touch(const RectInt& region);
     void WriteColor(std::size_t pixelIndex, Color color);
 
-    std::vector<std::uint8_t> bytes_;
+    mutable std::vector<std::uint8_t> bytes_;  // mutable: released by MarkUploaded when asked
+    bool releaseAfterUpload_ = false;
     RectInt pending_{};          // changed since the last Apply
     mutable RectInt applied_{};  // changed and applied, not yet uploaded (devices clear it)
     std::uint64_t version_ = 1;

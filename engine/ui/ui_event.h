@@ -1,9 +1,11 @@
 #pragma once
 // A list of listeners invoked in the order they were added, like a button's
 // onClick. Listeners may add or remove listeners (even all of them) while the
-// event runs: the invocation works on a snapshot.
+// event runs: the invocation works on a snapshot. The snapshot shares the listeners, so one that keeps
+// state (a mutable lambda counting clicks) keeps it from call to call.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,7 @@ public:
 
     ListenerId AddListener(Listener listener) {
         const ListenerId id = ++lastId_;
-        listeners_.push_back({id, std::move(listener)});
+        listeners_.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return id;
     }
     void RemoveListener(ListenerId id) {
@@ -32,7 +34,7 @@ public:
 
     void Invoke(Args... args) const {
         const std::vector<Entry> snapshot = listeners_;
-        for (const Entry& entry : snapshot) entry.listener(args...);
+        for (const Entry& entry : snapshot) (*entry.listener)(args...);
     }
 
     int listenerCount() const { return static_cast<int>(listeners_.size()); }
@@ -40,7 +42,7 @@ public:
 private:
     struct Entry {
         ListenerId id;
-        Listener listener;
+        std::shared_ptr<Listener> listener;
     };
     std::vector<Entry> listeners_;
     ListenerId lastId_ = 0;

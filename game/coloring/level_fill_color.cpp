@@ -44,6 +44,10 @@ bool LevelFillColor::Init() {
         tt::log::Warn("coloring level: both pictures are needed to build it");
         return false;
     }
+    if (strokeTexture->bytes().empty() || finalTexture->bytes().empty()) {
+        tt::log::Warn("coloring level: the pictures' pixels were released; load them again to build it");
+        return false;
+    }
     if (strokeTexture->width() != finalTexture->width() || strokeTexture->height() != finalTexture->height()) {
         tt::log::Warn("coloring level: the line art is {}x{} but the finished picture {}x{}", strokeTexture->width(),
                       strokeTexture->height(), finalTexture->width(), finalTexture->height());
@@ -77,12 +81,11 @@ bool LevelFillColor::Init() {
     colorContainer->maskTexture = maskTexture;
     maskPixels_.assign(static_cast<std::size_t>(REGION_PARAMS_SIDE) * REGION_PARAMS_SIDE, tt::colors::CLEAR);
 
-    // The texture keeps the only copy of the region-index image: taps read it from there.
-    generateTexture_ = tt::Texture2D::FromRGBA8(
-        width, height,
-        RegionIndexTextureBytes(ExtractRegionIndex(ViewOf(*strokeTexture), ViewOf(*finalTexture), spriteDataBaked)));
-    generateTexture_->SetFilterMode(tt::FilterMode::Point);
-    generateTexture_->SetWrapMode(tt::WrapMode::Clamp);
+    // Taps read the region-index image kept here; its texture is only drawn, so its pixels go once
+    // they are uploaded.
+    regionIndex_ = ExtractRegionIndex(ViewOf(*strokeTexture), ViewOf(*finalTexture), spriteDataBaked);
+    generateTexture_ = CreateRegionIndexTexture(regionIndex_);
+    generateTexture_->ReleasePixelsAfterUpload();
 
     int element = 0;
     for (const SpriteData& record : spriteDataBaked) {
@@ -136,14 +139,7 @@ bool LevelFillColor::Init() {
     return true;
 }
 
-std::optional<int> LevelFillColor::RegionAt(int x, int y) const {
-    if (!generateTexture_ || x < 0 || y < 0 || x >= generateTexture_->width() || y >= generateTexture_->height()) {
-        return std::nullopt;
-    }
-    const std::uint8_t* texel = generateTexture_->bytes().data() + (static_cast<std::size_t>(y) * generateTexture_->width() + x) * 4;
-    if (texel[1] == 0) return std::nullopt;
-    return texel[0] + 256 * texel[2];
-}
+std::optional<int> LevelFillColor::RegionAt(int x, int y) const { return regionIndex_.RegionAt(x, y); }
 
 void LevelFillColor::ClearLayers() {
     endGameTween_.Kill();

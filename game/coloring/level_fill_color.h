@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/coloring/color_info_container.h"
+#include "game/coloring/region_index.h"
 #include "game/coloring/sprite_data.h"
 
 namespace game {
@@ -43,6 +44,7 @@ public:
     int GetTotalSpriteCount() const { return static_cast<int>(spriteDataBaked.size()); }
 
     const std::vector<tt::Color>& MaskTexture() const { return maskPixels_; }
+    // The region-index texture the shader reads; its pixels are released once uploaded.
     const std::shared_ptr<tt::Texture2D>& GenerateTexture() const { return generateTexture_; }
     // The region a tap on pixel (x, y) of the picture fills; nothing off the picture or on a pixel
     // that no region took.
@@ -75,6 +77,7 @@ private:
     void ScaleBackground(int imageWidth);
 
     std::vector<tt::Color> maskPixels_;
+    RegionIndexImage regionIndex_;
     std::shared_ptr<tt::Texture2D> generateTexture_;
     tt::TweenRef endGameTween_;
 };

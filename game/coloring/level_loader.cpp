@@ -5,7 +5,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
-#include "game/coloring/rgba_picture.h"
 #include "game/core/event_controller.h"
 
 namespace game {
@@ -18,8 +17,7 @@ std::shared_ptr<tt::Texture2D> TextureFromPng(std::span<const std::uint8_t> byte
         tt::log::Warn("coloring level: {}: {}", path, error);
         return nullptr;
     }
-    const RgbaPicture picture = PictureFromImage(std::move(*image));
-    return tt::Texture2D::FromRGBA8(picture.width, picture.height, picture.rgba);
+    return tt::Texture2D::FromImage(*image);
 }
 
 }  // namespace
@@ -44,6 +42,10 @@ tt::Routine LevelLoader::LoadLevelRoutine(int level) {
     if (regionListBroken_) co_return;
     co_await tt::NextFrame();
     if (!generatedLevel || !generatedLevel->Init()) co_return;
+    // The level has read what it needs from the pictures this load made: from now on they are
+    // only drawn.
+    generatedLevel->strokeTexture->ReleasePixelsAfterUpload();
+    generatedLevel->finalTexture->ReleasePixelsAfterUpload();
     co_await tt::NextFrame();
     generatedLevel->LoadOldProgess();
     EventController::Instance().Notify(EventName::LoadLevelComplete);

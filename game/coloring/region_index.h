@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/texture.h"
 
 namespace game {
 
@@ -35,5 +37,8 @@ struct RegionIndexImage {
 // RGBA8 texels, bottom row first: red = region mod 256, green = 255 when claimed, blue = region
 // div 256, alpha = 255 when claimed. The shader decodes red + 256 * blue from them.
 std::vector<std::uint8_t> RegionIndexTextureBytes(const RegionIndexImage& image);
+// A texture holding those texels (point filtered, clamped), filled a band of rows at a time so that
+// no second picture-sized buffer is needed on the way.
+std::shared_ptr<tt::Texture2D> CreateRegionIndexTexture(const RegionIndexImage& image);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/tween/tween.h"
 #include "engine/render/graphics.h"
 #include "game/drawing/area_texture_size.h"
-#include "game/drawing/outline_renderer.h"
+#include "game/drawing/mesh_upload.h"
 
 namespace game {
 

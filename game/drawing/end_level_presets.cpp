@@ -79,12 +79,15 @@ PresetMembers ReadPresetMembers(PresetKind kind, float duration, const json& m) 
     if (kind == PresetKind::UpAndDown) p.delay = 0.0f;
     if (!m.is_object()) return p;
 
-    auto number = [&](const char* key, auto& field) {
+    auto member = [&](const char* key, auto& field) {
         if (m.contains(key)) field = m[key].get<std::decay_t<decltype(field)>>();
     };
+    auto curve = [&](const char* key, tt::Ease& field) {
+        if (m.contains(key)) field = EaseFromName(m[key].get<std::string>(), field);
+    };
     if (m.contains("punchScale")) p.punchScale = ReadVec3(m["punchScale"]);
-    number("vibrato", p.vibrato);
-    number("elascity", p.elascity);
+    member("vibrato", p.vibrato);
+    member("elascity", p.elascity);
     if (m.contains("loopType")) {
         const std::string loop = m["loopType"].get<std::string>();
         p.loopType = loop == "Yoyo"          ? tt::LoopType::Yoyo
@@ -100,33 +103,29 @@ PresetMembers ReadPresetMembers(PresetKind kind, float duration, const json& m) 
             p.keys.push_back(key);
         }
     }
-    number("delay", p.delay);
-    number("squatDuration", p.squatDuration);
-    number("squatSize", p.squatSize);
-    if (m.contains("hideElements")) p.hideElements = m["hideElements"].get<std::vector<std::string>>();
-    number("anim", p.anim);
+    member("delay", p.delay);
+    member("squatDuration", p.squatDuration);
+    member("squatSize", p.squatSize);
+    member("hideElements", p.hideElements);
+    member("anim", p.anim);
     if (m.contains("offset")) p.offset = ReadVec3(m["offset"]);
-    number("percentage", p.percentage);
-    number("targetScale", p.targetScale);
+    member("percentage", p.percentage);
+    member("targetScale", p.targetScale);
     if (m.contains("targetElement")) p.targetElement = ReadVec2(m["targetElement"]);
-    number("rockAngleForward", p.rockAngleForward);
-    number("rockAngleBack", p.rockAngleBack);
-    number("offsetBack", p.offsetBack);
-    number("offsetForward", p.offsetForward);
-    number("fireDistannce", p.fireDistannce);
-    number("fireFollowThrough", p.fireFollowThrough);
-    if (m.contains("knockBackCurve")) {
-        p.knockBackCurve = EaseFromName(m["knockBackCurve"].get<std::string>(), p.knockBackCurve);
-    }
-    if (m.contains("recoveryCurve")) {
-        p.recoveryCurve = EaseFromName(m["recoveryCurve"].get<std::string>(), p.recoveryCurve);
-    }
-    number("knockBackDistance", p.knockBackDistance);
+    member("rockAngleForward", p.rockAngleForward);
+    member("rockAngleBack", p.rockAngleBack);
+    member("offsetBack", p.offsetBack);
+    member("offsetForward", p.offsetForward);
+    member("fireDistannce", p.fireDistannce);
+    member("fireFollowThrough", p.fireFollowThrough);
+    curve("knockBackCurve", p.knockBackCurve);
+    curve("recoveryCurve", p.recoveryCurve);
+    member("knockBackDistance", p.knockBackDistance);
     if (m.contains("flashingColor")) p.flashingColor = ReadColor(m["flashingColor"]);
-    number("flashingDuraion", p.flashingDuraion);
-    number("offsetUp", p.offsetUp);
-    number("offsetDown", p.offsetDown);
-    number("rockAngle", p.rockAngle);
+    member("flashingDuraion", p.flashingDuraion);
+    member("offsetUp", p.offsetUp);
+    member("offsetDown", p.offsetDown);
+    member("rockAngle", p.rockAngle);
     return p;
 }
 

@@ -1,21 +1,13 @@
 #include "game/drawing/level_controller.h"
 
-#include <limits>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/drawing/drawing_bounds.h"
 #include "game/drawing/game_utility.h"
 
 namespace game {
 
 namespace {
-
-constexpr float BIG = std::numeric_limits<float>::max();
-
-void Widen(glm::vec4& bound, glm::vec2 center, glm::vec2 size) {
-    bound = {std::min(bound.x, center.x - size.x / 2), std::min(bound.y, center.y - size.y / 2),
-             std::max(bound.z, center.x + size.x / 2), std::max(bound.w, center.y + size.y / 2)};
-}
 
 tt::SpriteRenderer* MakeSprite(const DecorSpriteData& data, SpriteLibrary& sprites,
                                std::shared_ptr<tt::Material> material, tt::Transform& parent) {
@@ -142,13 +134,13 @@ LevelController& InstantiateLevel(std::shared_ptr<const LevelTemplate> content,
     level->content = content;
     const LevelTemplate& t = *content;
 
-    glm::vec4 bound{BIG, BIG, -BIG, -BIG};  // carried through outlines and areas
+    glm::vec4 bound = EmptyDrawingBounds();  // carried through outlines and areas
     for (const SplineData& data : t.outlineSplines) {
         const bool inverse = data.outlineConfig && data.outlineConfig->inverse;
         OutlineRenderer& outline = MakeOutline(data, inverse, materials, root.transform());
         outline.gameObject().SetActive(false);
         level->masterOutlineInstances.push_back(&outline);
-        Widen(bound, outline.outline.center, outline.outline.size);
+        WidenByBox(bound, outline.outline.center, outline.outline.size);
         level->masterOutlineBounds.push_back(bound);
     }
     for (const SplineData& data : t.decorOutlineSplines) {
@@ -177,7 +169,7 @@ LevelController& InstantiateLevel(std::shared_ptr<const LevelTemplate> content,
             level->unusedColorAreaInstances.push_back(area);
         }
         object.SetActive(false);
-        Widen(bound, area->area.Center(), area->area.Size());
+        WidenByBox(bound, area->area.Center(), area->area.Size());
         level->colorAreaBounds.push_back(bound);
     }
     if (t.endLevelAnim) {

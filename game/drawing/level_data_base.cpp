@@ -80,15 +80,7 @@ int LevelDataBase::GetLevelDrawIndex(int level) const {
 }
 
 void LevelDataBase::LoadLevelDrawAsync(int level) {
-    const int index = GetLevelDrawIndex(level);
-    if (index < 0 || index >= static_cast<int>(drawLevelRefs.size())) {
-        LogLoadError("Index was outside the bounds of the array.");
-        return;
-    }
-    GetAssetTask(
-        drawLevelRefs[index],
-        [this](std::shared_ptr<LevelTemplate> loaded) { levelDrawPrefabs_.push_back(std::move(loaded)); },
-        LogLoadError);
+    LoadGroupFrom(level, 1);
 }
 
 void LevelDataBase::LoadLevelDrawByGroupAsync(int level) {

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -17,6 +16,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/storage/png_codec.h"
+#include "game/drawing/drawing_bounds.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/level_controller.h"
 
@@ -54,39 +54,32 @@ std::optional<std::string> TemplatePath(const LevelPreviewRequest& request, std:
 
 // Shows the level as finished: every line drawn, every area in its own colour.
 glm::vec4 ShowFinished(LevelController& level) {
-    constexpr float BIG = std::numeric_limits<float>::max();
-    glm::vec4 bound{BIG, BIG, -BIG, -BIG};
-    auto widen = [&](glm::vec2 lo, glm::vec2 hi) {
-        bound = {std::min(bound.x, lo.x), std::min(bound.y, lo.y), std::max(bound.z, hi.x),
-                 std::max(bound.w, hi.y)};
-    };
+    glm::vec4 bound = EmptyDrawingBounds();
     for (auto& outline : level.masterOutlineInstances) {
         outline->gameObject().SetActive(true);
         outline->outline.ForceCompleted();
         outline->Sync();
-        widen(outline->outline.center - outline->outline.size / 2.0f,
-              outline->outline.center + outline->outline.size / 2.0f);
+        WidenByBox(bound, outline->outline.center, outline->outline.size);
     }
     for (auto& outline : level.decorOutlines) {
         outline->gameObject().SetActive(true);
-        widen(outline->outline.center - outline->outline.size / 2.0f,
-              outline->outline.center + outline->outline.size / 2.0f);
+        WidenByBox(bound, outline->outline.center, outline->outline.size);
     }
     for (auto& sprite : level.decorSpriteRenderers) {
         sprite->gameObject().SetActive(true);
         glm::vec3 lo, hi;
         sprite->GetBounds(lo, hi);
-        widen(lo, hi);
+        Widen(bound, lo, hi);
     }
     for (auto& area : level.colorAreaInstances) {
         area->gameObject().SetActive(true);
         const ColorArea& a = area->area;
         const glm::vec4 colors[3] = {a.colorA, a.colorB, a.colorC};
         area->FillWithColor(colors[std::clamp(a.rightColorIndex, 0, 2)]);
-        widen(a.Center() - a.Size() / 2.0f, a.Center() + a.Size() / 2.0f);
+        WidenByBox(bound, a.Center(), a.Size());
     }
     for (auto& area : level.unusedColorAreaInstances) area->gameObject().SetActive(true);
-    if (bound.x > bound.z) bound = {-50, -50, 50, 50};
+    if (IsEmpty(bound)) bound = {-50, -50, 50, 50};
     return bound;
 }
 

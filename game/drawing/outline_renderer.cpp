@@ -2,16 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
+#include "game/drawing/mesh_upload.h"
 
 namespace game {
-
-void UploadMesh(const MeshData& data, tt::Mesh& mesh) {
-    mesh.editVertices() = data.vertices;
-    mesh.editUVs() = data.uvs;
-    mesh.editTriangles() = data.indices;
-    mesh.editColors().clear();
-    mesh.MarkChanged();
-}
 
 void OutlineRenderer::Initialize(const std::vector<SplineCurve>& curves, const DrawingMaterials& materials) {
     outline.Initialize(curves);

@@ -40,7 +40,4 @@ private:
     bool sharedLineMaterial_ = false;  // lines draw in full with a shared material
 };
 
-// A GPU mesh from CPU geometry.
-void UploadMesh(const MeshData& data, tt::Mesh& mesh);
-
 }  // namespace game

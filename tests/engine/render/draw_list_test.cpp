@@ -95,6 +95,9 @@ TEST_F(DrawListTest, SpritesWithOverridesOrOwnMaterialsAreNotMerged) {
     EXPECT_EQ(device.stats().drawCalls, 3);
     ASSERT_EQ(device.draws().size(), 3u);
     EXPECT_EQ(device.draws()[2].item.properties->GetColor("_Color"), Color(0, 1, 0, 1));
+
+    RenderPipeline::RenderFrame(device, {100, 100});
+    EXPECT_EQ(device.draws().size(), 3u) << "the records are of the latest frame only";
 }
 
 TEST_F(DrawListTest, OwnMaterialCopyLeavesTheSharedOneAlone) {

@@ -41,6 +41,25 @@ TEST(Texture2D, FromImageFlipsRowsSoThePictureTopIsAtTheTop) {
     EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
 }
 
+TEST(Texture2D, ReleasedPixelsGoOnlyOnceUploaded) {
+    auto texture = Texture2D::FromRGBA8(2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    texture->ReleasePixelsAfterUpload();
+    EXPECT_EQ(texture->GetPixel(1, 0), Color(0, 0, 1, 1)) << "kept until the device has it";
+    texture->MarkUploaded();  // as a device does after uploading
+    EXPECT_TRUE(texture->bytes().empty());
+    EXPECT_EQ(texture->GetPixel(1, 0), colors::CLEAR);
+    const auto version = texture->version();
+    texture->SetPixel(0, 0, colors::WHITE);
+    texture->SetPixelsRGBA8(std::vector<std::uint8_t>(8, 255));
+    texture->Apply();
+    EXPECT_EQ(texture->version(), version) << "writes after the release are ignored";
+
+    auto uploaded = Texture2D::Create(4, 4);
+    uploaded->MarkUploaded();
+    uploaded->ReleasePixelsAfterUpload();
+    EXPECT_TRUE(uploaded->bytes().empty()) << "already uploaded: released at once";
+}
+
 TEST(RenderTexturePool, ReusesReleasedTexturesOfTheSameKind) {
     RenderTexture::ClearTemporaryPool();
     auto first = RenderTexture::GetTemporary(64, 32);

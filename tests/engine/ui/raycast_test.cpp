@@ -160,5 +160,14 @@ TEST(UIEvent, ListenersCanBeAddedRemovedAndReplacedEvenWhileRunning) {
     EXPECT_EQ(event.listenerCount(), 1);
 }
 
+TEST(UIEvent, AListenerKeepsItsOwnStateFromCallToCall) {
+    UIEvent<> event;
+    int lastSeen = 0;
+    event.AddListener([&lastSeen, taps = 0]() mutable { lastSeen = ++taps; });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(lastSeen, 2);
+}
+
 }  // namespace
 }  // namespace tt

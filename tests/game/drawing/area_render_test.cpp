@@ -1,5 +1,5 @@
 // Colour areas drawn on the offscreen GL context: what ends up in the area's texture and on
-// screen after scribbling.
+// screen after scribbling, and the lines drawn over them.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "game/drawing/color_area_renderer.h"
+#include "game/drawing/outline_renderer.h"
 
 namespace game {
 namespace {
@@ -121,6 +122,28 @@ TEST_F(AreaRender, FillFloodsTheTextureWithThePaintColour) {
     }
     area->area.ResetState();
     EXPECT_EQ(TextureAt({20, 20}), glm::vec4(1, 1, 1, 1));
+}
+
+// A traced line shows up to its cursor; a decoration line shows in full, not only its end dots.
+TEST_F(AreaRender, LinesShowOverTheAreaAsFarAsTheyAreDrawn) {
+    auto makeOutline = [&](float y) {
+        auto* outline = tt::GameObject::Create("Outline").AddComponent<OutlineRenderer>();
+        outline->Initialize({{{{0, y}, {40, y}}, false}}, materials);
+        return outline;
+    };
+    auto isLine = [](glm::vec4 c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
+
+    OutlineRenderer* traced = makeOutline(10.0f);
+    traced->outline.Draw(20.0f);
+    traced->Sync();
+    OutlineRenderer* decor = makeOutline(30.0f);
+    decor->SetLineMaterial(materials.decorOutline);
+    decor->outline.ForceCompleted();
+    decor->Sync();
+
+    EXPECT_TRUE(isLine(ScreenAt({10, 10})));
+    EXPECT_EQ(ScreenAt({30, 10}), glm::vec4(1, 1, 1, 1));  // beyond the cursor: the blank area
+    for (float x : {10.0f, 20.0f, 30.0f}) EXPECT_TRUE(isLine(ScreenAt({x, 30}))) << x;
 }
 
 }  // namespace

@@ -65,8 +65,9 @@ TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
     EXPECT_NE(run.output.find("Demo button clicked (1)"), std::string::npos) << run.output;
 
     const auto start = tt::LoadPng(dir / "shots" / "demo_start.png");
+    const auto painting = tt::LoadPng(dir / "shots" / "demo_painting.png");
     const auto painted = tt::LoadPng(dir / "shots" / "demo_painted.png");
-    ASSERT_TRUE(start && painted);
+    ASSERT_TRUE(start && painting && painted);
     ASSERT_EQ(start->width, 540);
     ASSERT_EQ(start->height, 960);
 
@@ -79,6 +80,13 @@ TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
     const auto ring = At(*painted, 420, 470);
     EXPECT_GT(ring[0], 200) << "orange";
     EXPECT_LT(ring[2], 120) << "orange";
+
+    // The wavy stroke draws itself on over time: a point a third of the way along is still only the
+    // pale guide at the start, and dark by the middle of the first brush stroke.
+    const auto guide = At(*start, 205, 760);
+    const auto drawn = At(*painting, 205, 760);
+    EXPECT_GT(guide[0], 150) << "pale guide";
+    EXPECT_LT(drawn[0], 90) << "dark stroke";
 
     // The sky-blue button at the bottom centre.
     const auto button = At(*painted, 200, 845);
@@ -112,6 +120,27 @@ TEST_F(DemoRunTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
                                        (dir / "not-a-folder").string() + " " + DataArgs());
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cannot save the screenshot"), std::string::npos) << run.output;
+}
+
+TEST_F(DemoRunTest, HelpListsEveryOption) {
+    const RunResult run = RunTracetint("--help");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    for (const char* option :
+         {"--headless", "--frames", "--fixed-dt", "--seed", "--script", "--screenshot-dir", "--data-dir",
+          "--content-dir", "--remote-config", "--remote-config-throttled", "--preview-level",
+          "--preview-gallery", "prefs"})
+        EXPECT_NE(run.output.find(option), std::string::npos) << option << " missing from\n" << run.output;
+}
+
+TEST_F(DemoRunTest, SeedIsTheOneAskedForOrAFreshOneEachLaunch) {
+    auto seedOf = [this](const std::string& arguments) {
+        const RunResult run = RunTracetint("--headless --frames 1 " + arguments + " " + DataArgs());
+        const auto at = run.output.find("Random seed ");
+        EXPECT_NE(at, std::string::npos) << run.output;
+        return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
+    };
+    EXPECT_EQ(seedOf("--seed 42"), "Random seed 42");
+    EXPECT_NE(seedOf(""), seedOf(""));
 }
 
 TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts tracetint in a real X11 window under Xvfb, clicks the demo button with xdotool and checks from
-# the log that the click arrived, then stops the game with SIGTERM and checks it quit cleanly.
+# the log that the click arrived; then resizes the window to landscape, checks that the button is drawn
+# and clicked where the new layout puts it, and stops the game with SIGTERM to check it quits cleanly.
 # Usage: xvfb_click_test.sh <tracetint>. Exits 77 (skipped) where Xvfb or xdotool is missing.
 set -euo pipefail
 tracetint="$1"
@@ -30,7 +31,7 @@ wait_for() {  # wait_for <seconds> <command...>
 }
 
 # Xvfb picks a free display and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 720x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
@@ -46,17 +47,35 @@ if [ -z "$window" ]; then
 fi
 sleep 1  # let the first frames lay out the UI
 
-# The demo button sits at the bottom centre: canvas (540, 230) of 1080 x 1920, in a 540 x 960 window.
-clicked() { grep -q "Demo button clicked" "$work/game.log"; }
-for attempt in 1 2 3; do
-    xdotool mousemove --window "$window" 270 845 click 1
-    if wait_for 3 clicked; then break; fi
-done
-if ! clicked; then
-    echo "the click did not reach the demo button"
+# click_button <x> <y> <n>: clicks the window at (x, y) until the log shows the n-th button click.
+click_button() {
+    local clicked="Demo button clicked ($3)"
+    for attempt in 1 2 3; do
+        xdotool mousemove --window "$window" "$1" "$2" click 1
+        if wait_for 3 grep -q "$clicked" "$work/game.log"; then return 0; fi
+    done
+    echo "click $3 at ($1, $2) did not reach the demo button"
     cat "$work/game.log"
     exit 1
+}
+
+# The demo button sits at the bottom centre: canvas (540, 230) of 1080 x 1920, in a 540 x 960 window.
+click_button 270 845 1
+
+# At 800 x 600 the canvas scales by sqrt(800/1080 * 600/1920) = 0.48: the button centre is at (400, 489)
+# from the top left, and the old spot (270, 845) lies outside the window.
+xdotool windowmove "$window" 0 0 windowsize "$window" 800 600
+sleep 1
+if command -v import >/dev/null && command -v convert >/dev/null; then
+    import -window "$window" "$work/resized.png"
+    colour="$(convert "$work/resized.png" -format '%[fx:int(255*p{400,470}.r)] %[fx:int(255*p{400,470}.b)]' info:)"
+    read -r red blue <<<"$colour"
+    if ((red > 120 || blue < 200)); then
+        echo "after the resize the button is not drawn where it is laid out (colour $colour)"
+        exit 1
+    fi
 fi
+click_button 400 489 2
 
 kill -TERM "$app_pid"
 status=0
