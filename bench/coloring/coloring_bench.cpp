@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/gl_render_device.h"
@@ -119,26 +122,40 @@ long ProcStatusKb(const char* key) {
     return -1;
 }
 
+void WriteLevelFiles(const std::filesystem::path& folder) {
+    auto picture = MakePicture();
+    auto toImage = [](const game::RgbaPicture& p) {
+        tt::Image image{p.width, p.height, p.rgba};
+        const std::size_t row = static_cast<std::size_t>(p.width) * 4;
+        for (int y = 0; y < p.height; ++y) {
+            std::memcpy(image.rgba.data() + y * row, p.rgba.data() + (p.height - 1 - y) * row, row);
+        }
+        return image;
+    };
+    tt::SavePng(folder / "Level0001_1.png", toImage(picture.lineArt));
+    tt::SavePng(folder / "Level0001.png", toImage(picture.finished));
+    std::ofstream(folder / "Level0001.json")
+        << game::WriteSpriteDataJson({game::BakeImageData(picture.lineArt)});
+}
+
 // Opens a picture through the loader in a fresh process state and reports the peak resident memory
 // above what the process held before.
 int Memory() {
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "coloring_bench_content";
     const std::filesystem::path folder = root / "ZaverUdod" / "Vehicle";
     std::filesystem::create_directories(folder);
-    {
-        auto picture = MakePicture();
-        auto toImage = [](const game::RgbaPicture& p) {
-            tt::Image image{p.width, p.height, p.rgba};
-            const std::size_t row = static_cast<std::size_t>(p.width) * 4;
-            for (int y = 0; y < p.height; ++y) {
-                std::memcpy(image.rgba.data() + y * row, p.rgba.data() + (p.height - 1 - y) * row, row);
-            }
-            return image;
-        };
-        tt::SavePng(folder / "Level0001_1.png", toImage(picture.lineArt));
-        tt::SavePng(folder / "Level0001.png", toImage(picture.finished));
-        std::ofstream(folder / "Level0001.json")
-            << game::WriteSpriteDataJson({game::BakeImageData(picture.lineArt)});
+    // The files are written by a child process, so that generating them leaves nothing behind in
+    // this one's heap.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        WriteLevelFiles(folder);
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    int status = 0;
+    if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "could not write the level files\n");
+        return 1;
     }
     std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size
     const long before = ProcStatusKb("VmRSS:");
@@ -160,14 +177,10 @@ int Memory() {
     auto* loader = tt::GameObject::Create("Loader").AddComponent<game::LevelLoader>();
     loader->contentRoot = root.string();
     engine.Tick(0.016);
-    std::printf("TMP before load rss %.1f\n", (ProcStatusKb("VmRSS:") - before) / 1024.0);
     loader->LoadLevel(1);
-    std::printf("TMP after load rss %.1f\n", (ProcStatusKb("VmRSS:") - before) / 1024.0);
     for (int frame = 0; frame < 10; ++frame) {
         engine.Tick(0.016);
-        std::printf("TMP tick %d rss %.1f hwm %.1f\n", frame, (ProcStatusKb("VmRSS:") - before) / 1024.0, (ProcStatusKb("VmHWM:") - before) / 1024.0);
         tt::RenderPipeline::RenderFrame(device, {540, 960});
-        std::printf("TMP frame %d rss %.1f hwm %.1f\n", frame, (ProcStatusKb("VmRSS:") - before) / 1024.0, (ProcStatusKb("VmHWM:") - before) / 1024.0);
     }
     const long peak = ProcStatusKb("VmHWM:");
     const double imagesMb = 2.0 * SIDE * SIDE * 4 / (1024.0 * 1024.0);

@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/render/gl/gl_render_device.h"
 #include "engine/render/gl/gl_window.h"
@@ -100,7 +101,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
             events.Pump(engine, {.windowSize = window->windowSize(), .drawableSize = window->drawableSize()});
             if (events.quitRequested()) break;
-            if (events.minimised()) {
+            if (events.minimised() && !Device::runInBackground()) {
                 SDL_WaitEventTimeout(nullptr, MINIMISED_WAIT_MS);
                 --frame;  // frames that do not run do not count
                 continue;

@@ -2,7 +2,8 @@
 // The app shell: opens the window (or the offscreen context), then runs the main loop
 //   SDL events -> input model -> one engine frame -> render every camera and the UI -> swap
 // until the player quits, SIGTERM/SIGINT arrives, --frames runs out or the script ends. Every component
-// gets OnApplicationPause on minimise/focus changes and OnApplicationQuit before the exit.
+// gets OnApplicationPause on minimise/focus changes and OnApplicationQuit before the exit. A minimised
+// window runs no frames unless Device::runInBackground() is set.
 #include <functional>
 
 #include "engine/app/app_options.h"

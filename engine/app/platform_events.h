@@ -16,7 +16,8 @@ public:
     void Pump(Engine& engine, const ScreenGeometry& screen);
 
     bool quitRequested() const;
-    // Minimised: frames are not run until the window comes back.
+    // Minimised: frames are not run until the window comes back (unless the game keeps running in
+    // the background, see Device::SetRunInBackground).
     bool minimised() const { return minimised_; }
 
 private:

@@ -99,7 +99,7 @@ void JobHandle::Complete() const {
     if (auto error = detail::ErrorOf(*state_)) std::rethrow_exception(error);
 }
 
-JobHandle ScheduleJob(std::function<void()> work, JobHandle dependsOn) {
+JobHandle Schedule(std::function<void()> work, JobHandle dependsOn) {
     auto job = std::make_shared<detail::JobState>();
     job->work = std::move(work);
     if (const auto& dependency = dependsOn.state_) {
@@ -112,10 +112,6 @@ JobHandle ScheduleJob(std::function<void()> work, JobHandle dependsOn) {
     }
     detail::Enqueue(job);
     return JobHandle(job);
-}
-
-JobHandle Schedule(std::function<void()> work, JobHandle dependsOn) {
-    return ScheduleJob(std::move(work), std::move(dependsOn));
 }
 
 JobHandle ScheduleBatches(std::size_t count, std::size_t batchSize,
@@ -136,7 +132,7 @@ JobHandle ScheduleBatches(std::size_t count, std::size_t batchSize,
             },
             tbb::simple_partitioner());
     };
-    return ScheduleJob(std::move(body), std::move(dependsOn));
+    return Schedule(std::move(body), std::move(dependsOn));
 }
 
 JobHandle ScheduleParallelFor(std::size_t count, std::size_t batchSize,

@@ -30,7 +30,7 @@ public:
     void Complete() const;
 
 private:
-    friend JobHandle ScheduleJob(std::function<void()> work, JobHandle dependsOn);
+    friend JobHandle Schedule(std::function<void()> work, JobHandle dependsOn);
     explicit JobHandle(std::shared_ptr<detail::JobState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::JobState> state_;
 };

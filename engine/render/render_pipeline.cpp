@@ -28,6 +28,13 @@ SpriteBatcher& Batcher() {
     static SpriteBatcher batcher;
     return batcher;
 }
+
+// This frame's cameras and overlays in drawing order; reused like the draw list.
+template <class T>
+std::vector<T*>& FrameOrder() {
+    static std::vector<T*> order;
+    return order;
+}
 }  // namespace
 
 glm::mat4 ScreenOverlay::OverlayViewProjection(glm::ivec2 screenSize) const {
@@ -70,7 +77,8 @@ void RenderPipeline::RenderCamera(RenderDevice& device, const Camera& camera) {
 void RenderPipeline::RenderFrame(RenderDevice& device, glm::ivec2 backbufferSize) {
     device.BeginFrame(backbufferSize);
 
-    std::vector<Camera*> cameras;
+    std::vector<Camera*>& cameras = FrameOrder<Camera>();
+    cameras.clear();
     for (Camera* camera : RenderRegistry::cameras())
         if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -81,7 +89,8 @@ void RenderPipeline::RenderFrame(RenderDevice& device, glm::ivec2 backbufferSize
     device.SetRenderTarget(nullptr);
     DrawList& list = FrameList();
     if (cameras.empty()) device.Clear({.color = true, .colorValue = colors::BLACK, .stencil = true});
-    std::vector<ScreenOverlay*> overlays = Overlays();
+    std::vector<ScreenOverlay*>& overlays = FrameOrder<ScreenOverlay>();
+    overlays.assign(Overlays().begin(), Overlays().end());
     std::stable_sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         return a->overlayOrder() < b->overlayOrder();
     });

@@ -56,7 +56,7 @@ bool LevelFillColor::Init() {
     ClearLayers();
     tt::Device::SetRunInBackground(true);
     initialImageTexture = strokeTexture;
-    const int width = strokeTexture->width(), height = strokeTexture->height();
+    const int width = strokeTexture->width();
     if (tt::Camera* camera = tt::Camera::main()) {
         scaleSprite = ScaleToFillCameraWidth(camera->orthographicSize, camera->aspect(), width);
     }

@@ -60,6 +60,11 @@ void TextureCache::ApplySampler(const Texture& texture, Entry& entry) {
 }
 
 void TextureCache::Upload(const Texture2D& texture, Entry& entry) {
+    // Pixels released before this device saw them: there is nothing to send (and no pointer to read).
+    if (texture.bytes().empty()) {
+        entry.uploadedVersion = texture.version();
+        return;
+    }
     RectInt region = texture.dirtyRegion();
     if (entry.uploadedVersion == 0 || region.width <= 0) region = {0, 0, texture.width(), texture.height()};
     const GlFormat format = FormatOf(texture.format());

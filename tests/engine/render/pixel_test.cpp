@@ -63,6 +63,18 @@ TEST_F(PixelTest, SpriteSitsOnItsPivotWithItsColour) {
     EXPECT_EQ(At(pixels, {2.5f, 1.5f}), BLACK);
 }
 
+TEST_F(PixelTest, ReleasedPixelsAreStillDrawnFromTheDevice) {
+    auto texture = Texture2D::Create(1, 1);
+    texture->SetPixel(0, 0, colors::WHITE);
+    texture->Apply();
+    texture->ReleasePixelsAfterUpload();
+    AddSprite("Released", {0.0f, 0.0f}, {1, 0, 0, 1}, 0, {0.5f, 0.5f},
+              Sprite::Create(texture, {}, {0.5f, 0.5f}, 1.0f));
+    EXPECT_EQ(At(Render(), {0.0f, 0.0f}), RED);
+    EXPECT_TRUE(texture->bytes().empty());
+    EXPECT_EQ(At(Render(), {0.0f, 0.0f}), RED) << "drawn again from the device's copy";
+}
+
 TEST_F(PixelTest, SortingOrderDecidesWhichSpriteIsOnTop) {
     struct Case {
         int redOrder, blueOrder;
