@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "engine/jobs/job_system.h"
@@ -72,12 +74,10 @@ void FillRuntimeJob::Execute() {
     out.cells.resize(lineArt.PixelCount());  // every pixel is written below
 
     const OpenAreas areas = OpenAreas::Find(lineArt, ALPHA_ZERO_ONLY, /*parallel=*/true);
-    const std::vector<AreaBox> areaBoxes = areas.Boxes();
 
-    // Which open area each record's seed lies in, and whether its box takes in all of that area.
+    // Which open area each record's seed lies in.
     const std::size_t recordCount = std::min(records.size(), MAX_REGION_COUNT);
     std::vector<std::int32_t> seedArea(recordCount, -1);
-    std::vector<char> coversArea(recordCount, 0);
     std::vector<AreaBox> fillBoxes(recordCount);
     tt::ScheduleParallelFor(recordCount, RECORD_BATCH, [&](std::size_t k) {
         const std::optional<AreaBox> box = FillBox(records[k], lineArt.width, lineArt.height);
@@ -86,27 +86,34 @@ void FillRuntimeJob::Execute() {
         if (run < 0) return;
         seedArea[k] = areas.AreaOfRun(run);
         fillBoxes[k] = *box;
-        coversArea[k] = Contains(*box, areaBoxes[seedArea[k]]);
     }).Complete();
 
-    // An area filled by exactly one record whose box covers it is claimed whole; any other case
-    // goes through the fill within the box, in record order.
+    // An area filled by exactly one record whose box takes in every run of it is claimed whole; any
+    // other case goes through the fill within the box, in record order.
     constexpr std::int32_t NONE = -1;
     std::vector<std::int32_t> owner(areas.AreaCount(), NONE);
-    std::vector<char> boxedArea(areas.AreaCount(), 0);
-    std::vector<std::size_t> boxedRecords;
+    const auto boxedArea = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(areas.AreaCount()));
     for (std::size_t k = 0; k < recordCount; ++k) {
         const std::int32_t area = seedArea[k];
         if (area < 0) continue;
-        if (owner[area] == NONE) {
-            owner[area] = static_cast<std::int32_t>(k);
-            boxedArea[area] = !coversArea[k];
-        } else {
-            boxedArea[area] = 1;
-        }
+        if (owner[area] == NONE) owner[area] = static_cast<std::int32_t>(k);
+        else boxedArea[area].store(true, std::memory_order_relaxed);
     }
+    tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
+        for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
+            for (std::int32_t r = areas.RowBegin(y); r < areas.RowEnd(y); ++r) {
+                const std::int32_t area = areas.AreaOfRun(r);
+                if (owner[area] == NONE) continue;
+                const PixelRun& run = areas.Run(r);
+                if (!Contains(fillBoxes[owner[area]], {run.x0, y, run.x1 - 1, y})) {
+                    boxedArea[area].store(true, std::memory_order_relaxed);
+                }
+            }
+        }
+    }).Complete();
+    std::vector<std::size_t> boxedRecords;
     for (std::size_t k = 0; k < recordCount; ++k) {
-        if (seedArea[k] >= 0 && boxedArea[seedArea[k]]) boxedRecords.push_back(k);
+        if (seedArea[k] >= 0 && boxedArea[seedArea[k]].load(std::memory_order_relaxed)) boxedRecords.push_back(k);
     }
 
     tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
@@ -118,7 +125,7 @@ void FillRuntimeJob::Execute() {
                 const PixelRun& run = areas.Run(r);
                 std::fill(cells + x, cells + run.x0, RegionIndexImage::UNCLAIMED);
                 const std::int32_t area = areas.AreaOfRun(r);
-                if (owner[area] == NONE || boxedArea[area]) {
+                if (owner[area] == NONE || boxedArea[area].load(std::memory_order_relaxed)) {
                     std::fill(cells + run.x0, cells + run.x1, RegionIndexImage::UNCLAIMED);
                 } else {
                     const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);

@@ -4,14 +4,19 @@
 // enters it from the bands below and above, which their edge rows tell first. Every pass is linear
 // however large an unclaimed area is, and a band's rows stay in cache.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/jobs/job_system.h"
 #include "game/coloring/region_extraction.h"
+#include "game/coloring/row_bits.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 namespace {
@@ -43,17 +48,24 @@ void StepColumns(const std::uint16_t* __restrict row, const std::uint32_t* __res
     }
 }
 
-// The first unclaimed pixel at or after x; most of a row is claimed, so four cells are tested at once.
-int SkipClaimed(const std::uint16_t* row, int x, int width) {
-    constexpr std::uint64_t ALL_CLAIMED = 0x8000800080008000ull;
-    while (x + 4 <= width) {
-        std::uint64_t cells;
-        std::memcpy(&cells, row + x, sizeof cells);
-        if ((cells & ALL_CLAIMED) != ALL_CLAIMED) break;
-        x += 4;
+// Sets the bit of every unclaimed cell of a row.
+void UnclaimedBits(const std::uint16_t* row, int width, std::uint64_t* bits) {
+    for (int begin = 0; begin < width; begin += ROW_BITS_PER_WORD) {
+        const int end = std::min(width, begin + ROW_BITS_PER_WORD);
+        std::uint64_t word = 0;
+        int x = begin;
+#if defined(__SSE2__)
+        for (; x + 16 <= end; x += 16) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x + 8));
+            // A claimed cell is negative as a signed 16-bit number; packing keeps the sign.
+            const auto claimed = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+            word |= static_cast<std::uint64_t>(~claimed & 0xFFFFu) << (x - begin);
+        }
+#endif
+        for (; x < end; ++x) word |= static_cast<std::uint64_t>(!RegionIndexImage::IsClaimed(row[x])) << (x - begin);
+        bits[begin / ROW_BITS_PER_WORD] = word;
     }
-    while (x < width && RegionIndexImage::IsClaimed(row[x])) ++x;
-    return x;
 }
 
 class Completion {
@@ -63,16 +75,11 @@ public:
     }
 
     void Run() {
-        const std::size_t count = bands_.size();
-        exitUpwards_.assign(count * width_, NONE);
-        exitDownwards_.assign(count * width_, NONE);
+        const std::size_t size = bands_.size() * width_;
+        fromBelow_ = std::make_unique_for_overwrite<std::uint32_t[]>(size);
+        fromAbove_ = std::make_unique_for_overwrite<std::uint32_t[]>(size);
         ForEachBand([&](std::size_t b) { FindExits(b); });
-        enteringFromBelow_.assign(count * width_, NONE);
-        enteringFromAbove_.assign(count * width_, NONE);
-        for (std::size_t b = 1; b < count; ++b) Join(&exitUpwards_[(b - 1) * width_], &enteringFromBelow_[(b - 1) * width_],
-                                                   Height(b - 1), &enteringFromBelow_[b * width_]);
-        for (std::size_t b = count - 1; b-- > 0;) Join(&exitDownwards_[(b + 1) * width_], &enteringFromAbove_[(b + 1) * width_],
-                                                      Height(b + 1), &enteringFromAbove_[b * width_]);
+        JoinBands();
         ForEachBand([&](std::size_t b) { Complete(b); });
     }
 
@@ -83,74 +90,100 @@ private:
     int Height(std::size_t b) const { return bands_[b].y1 - bands_[b].y0; }
     const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
 
-    // The nearest claim a band passes on in each column: upwards, measured from its top row, and
-    // downwards, measured from its bottom row. Rows are read from the edge inwards until every
-    // column has met a claim, which is mostly within a row or two.
+    // The nearest claim a band passes on in each column: upwards (into fromBelow_), measured from
+    // its top row, and downwards (into fromAbove_), measured from its bottom row. Rows are read from
+    // the edge inwards until every column has met a claim, which is mostly within a row or two.
     void FindExits(std::size_t b) {
         const Band band = bands_[b];
-        FindExit(band.y1 - 1, -1, band.y0 - 1, &exitUpwards_[b * width_]);
-        FindExit(band.y0, 1, band.y1, &exitDownwards_[b * width_]);
+        std::fill_n(&fromBelow_[b * width_], width_, NONE);
+        std::fill_n(&fromAbove_[b * width_], width_, NONE);
+        FindExit(band.y1 - 1, -1, band.y0 - 1, &fromBelow_[b * width_]);
+        FindExit(band.y0, 1, band.y1, &fromAbove_[b * width_]);
     }
 
     void FindExit(int yFirst, int step, int yEnd, std::uint32_t* exit) const {
-        std::vector<int> open(width_);
-        for (int x = 0; x < width_; ++x) open[x] = x;
-        for (int y = yFirst, distance = 0; y != yEnd && !open.empty(); y += step, ++distance) {
+        // Columns that have met no claim yet, one bit each, as the rows' unclaimed cells.
+        const int words = RowBitWords(width_);
+        std::vector<std::uint64_t> open(words, ~std::uint64_t{0}), unclaimed(words);
+        if (width_ % ROW_BITS_PER_WORD != 0) open.back() = (std::uint64_t{1} << (width_ % ROW_BITS_PER_WORD)) - 1;
+        bool anyOpen = true;
+        for (int y = yFirst, distance = 0; y != yEnd && anyOpen; y += step, ++distance) {
             const std::uint16_t* row = Row(y);
-            std::erase_if(open, [&](int x) {
-                if (!RegionIndexImage::IsClaimed(row[x])) return false;
-                exit[x] = row[x] + static_cast<std::uint32_t>(distance) * STEP;
-                return true;
-            });
+            UnclaimedBits(row, width_, unclaimed.data());
+            anyOpen = false;
+            for (int w = 0; w < words; ++w) {
+                for (std::uint64_t met = open[w] & ~unclaimed[w]; met != 0; met &= met - 1) {
+                    const int x = w * ROW_BITS_PER_WORD + std::countr_zero(met);
+                    exit[x] = row[x] + static_cast<std::uint32_t>(distance) * STEP;
+                }
+                open[w] &= unclaimed[w];
+                anyOpen = anyOpen || open[w] != 0;
+            }
         }
     }
 
-    // What enters the next band: the band's own exit where it has a claim, else what crossed it.
-    void Join(const std::uint32_t* exit, const std::uint32_t* entering, int height, std::uint32_t* next) const {
-        for (int x = 0; x < width_; ++x) next[x] = !IsNone(exit[x]) ? exit[x] : entering[x] + height * STEP;
+    // Turns each band's exits into what enters it: from below, the exit of the band below where it
+    // has a claim, else what crossed that band; from above the same way down. Bands are the outer
+    // loop so that each step reads a whole row of exits.
+    void JoinBands() {
+        const std::size_t count = bands_.size();
+        std::vector<std::uint32_t> entering(width_, NONE);
+        for (std::size_t b = 0; b < count; ++b) Enter(&fromBelow_[b * width_], entering.data(), width_, Height(b));
+        std::fill(entering.begin(), entering.end(), NONE);
+        for (std::size_t b = count; b-- > 0;) Enter(&fromAbove_[b * width_], entering.data(), width_, Height(b));
     }
 
-    // Right, left, up, down: a later direction wins only when strictly nearer. Rows are written after
-    // the band's column walks, so that every walk sees the first pass's claims alone.
+    // Replaces a band's exits by what enters the band, and `entering` by what enters the next one.
+    static void Enter(std::uint32_t* __restrict exits, std::uint32_t* __restrict entering, int columns, int height) {
+        const std::uint32_t crossing = static_cast<std::uint32_t>(height) * STEP;
+        for (int x = 0; x < columns; ++x) {
+            const std::uint32_t exit = exits[x];
+            exits[x] = entering[x];
+            entering[x] = !IsNone(exit) ? exit : entering[x] + crossing;
+        }
+    }
+
+    // Right, left, up, down: a later direction wins only when strictly nearer. The claims below are
+    // walked up the whole band first; those above are carried down row by row, each row's taken
+    // before the row is written, so that every walk sees the first pass's claims alone.
     void Complete(std::size_t b) {
         const Band band = bands_[b];
         const int rows = band.y1 - band.y0;
-        // Every entry is written by the walks before it is read.
-        const std::size_t size = static_cast<std::size_t>(rows) * width_;
-        const auto below = std::make_unique_for_overwrite<std::uint32_t[]>(size);
-        const auto above = std::make_unique_for_overwrite<std::uint32_t[]>(size);
-        const std::uint32_t* before = &enteringFromBelow_[b * width_];
+        // Every entry is written by the walk before it is read.
+        const auto below = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(rows) * width_);
+        const std::uint32_t* before = &fromBelow_[b * width_];
         for (int r = 0; r < rows; ++r) {
             std::uint32_t* nearest = &below[static_cast<std::size_t>(r) * width_];
             StepColumns(Row(band.y0 + r), before, nearest, width_);
             before = nearest;
         }
-        before = &enteringFromAbove_[b * width_];
+        const auto aboveRows = std::make_unique_for_overwrite<std::uint32_t[]>(2 * static_cast<std::size_t>(width_));
+        std::vector<std::uint64_t> unclaimedWords(RowBitWords(width_));
+        std::uint64_t* unclaimed = unclaimedWords.data();
+        before = &fromAbove_[b * width_];
         for (int r = rows - 1; r >= 0; --r) {
-            std::uint32_t* nearest = &above[static_cast<std::size_t>(r) * width_];
-            StepColumns(Row(band.y0 + r), before, nearest, width_);
-            before = nearest;
-        }
-        for (int r = 0; r < rows; ++r) {
             std::uint16_t* row = image_.cells.data() + static_cast<std::size_t>(band.y0 + r) * width_;
-            const std::uint32_t* up = &above[static_cast<std::size_t>(r) * width_];
+            std::uint32_t* up = &aboveRows[static_cast<std::size_t>(r % 2) * width_];
+            StepColumns(row, before, up, width_);
+            before = up;
             const std::uint32_t* down = &below[static_cast<std::size_t>(r) * width_];
             // Each stretch of unclaimed pixels lies between its nearest claims to the left and right;
             // its pixels are written after the stretch's ends were read.
-            for (int x = 0; x < width_;) {
-                x = SkipClaimed(row, x, width_);
-                if (x >= width_) break;
+            UnclaimedBits(row, width_, unclaimed);
+            for (int x = NextRowBit(unclaimed, width_, 0, true); x < width_; x = NextRowBit(unclaimed, width_, x, true)) {
                 const int start = x;
-                while (x < width_ && !RegionIndexImage::IsClaimed(row[x])) ++x;
+                x = NextRowBit(unclaimed, width_, start, false);
                 const std::uint32_t left = start > 0 ? row[start - 1] : NONE;
                 const std::uint32_t right = x < width_ ? row[x] : NONE;
+                // Without branches, as the nearest side changes from pixel to pixel; a stretch's
+                // cells are all unclaimed, so each can be written whatever wins.
                 for (int i = start; i < x; ++i) {
                     std::uint32_t best = right + static_cast<std::uint32_t>(x - i) * STEP;
                     const std::uint32_t fromLeft = left + static_cast<std::uint32_t>(i - start + 1) * STEP;
-                    if (Nearer(fromLeft, best)) best = fromLeft;
-                    if (Nearer(up[i], best)) best = up[i];
-                    if (Nearer(down[i], best)) best = down[i];
-                    if (!IsNone(best)) row[i] = static_cast<std::uint16_t>(best & 0xFFFF);
+                    best = Nearer(fromLeft, best) ? fromLeft : best;
+                    best = Nearer(up[i], best) ? up[i] : best;
+                    best = Nearer(down[i], best) ? down[i] : best;
+                    row[i] = IsNone(best) ? RegionIndexImage::UNCLAIMED : static_cast<std::uint16_t>(best & 0xFFFF);
                 }
             }
         }
@@ -159,8 +192,8 @@ private:
     RegionIndexImage& image_;
     int width_;
     std::vector<Band> bands_;
-    std::vector<std::uint32_t> exitUpwards_, exitDownwards_;
-    std::vector<std::uint32_t> enteringFromBelow_, enteringFromAbove_;
+    // Per band and column: first the band's exits, then (after JoinBands) what enters the band.
+    std::unique_ptr<std::uint32_t[]> fromBelow_, fromAbove_;
 };
 
 }  // namespace

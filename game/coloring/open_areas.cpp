@@ -1,10 +1,14 @@
 #include "game/coloring/open_areas.h"
 
 #include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include "engine/jobs/job_system.h"
+#include "game/coloring/row_bits.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 namespace {
@@ -54,30 +58,45 @@ void UniteRows(std::vector<std::int32_t>& parent, const std::vector<PixelRun>& r
     }
 }
 
-void ScanRow(const std::uint8_t* row, int width, std::uint32_t closedBits, std::vector<PixelRun>& runs) {
-    // Alpha is the top byte of each little-endian pixel word; four pixels are tested at once.
-    const std::uint64_t closedPair = (static_cast<std::uint64_t>(closedBits) << 56) | (closedBits << 24);
-    auto closed = [&](int x) { return (row[x * 4 + 3] & closedBits) != 0; };
-    int x = 0;
-    while (x < width) {
-        while (x < width && closed(x)) ++x;
-        if (x >= width) break;
-        const int start = x;
-        while (x + 4 <= width) {
-            std::uint64_t words[2];
-            std::memcpy(words, row + x * 4, sizeof words);
-            if (((words[0] | words[1]) & closedPair) != 0) break;
-            x += 4;
+// Sets the bit of every open pixel of a row.
+void OpenBits(const std::uint8_t* row, int width, std::uint32_t closedBits, std::uint64_t* bits) {
+    for (int begin = 0; begin < width; begin += ROW_BITS_PER_WORD) {
+        const int end = std::min(width, begin + ROW_BITS_PER_WORD);
+        std::uint64_t word = 0;
+        int x = begin;
+#if defined(__SSE2__)
+        // Alpha is the top byte of each little-endian pixel word: four pixels per vector.
+        const __m128i closed = _mm_set1_epi32(static_cast<int>(closedBits << 24));
+        for (; x + 16 <= end; x += 16) {
+            std::uint32_t open = 0;
+            for (int quad = 0; quad < 4; ++quad) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (x + quad * 4) * 4));
+                const __m128i isOpen = _mm_cmpeq_epi32(_mm_and_si128(pixels, closed), _mm_setzero_si128());
+                open |= static_cast<std::uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(isOpen))) << (quad * 4);
+            }
+            word |= static_cast<std::uint64_t>(open) << (x - begin);
         }
-        while (x < width && !closed(x)) ++x;
+#endif
+        for (; x < end; ++x) word |= static_cast<std::uint64_t>((row[x * 4 + 3] & closedBits) == 0) << (x - begin);
+        bits[begin / ROW_BITS_PER_WORD] = word;
+    }
+}
+
+void ScanRow(const std::uint8_t* row, int width, std::uint32_t closedBits, std::uint64_t* bits,
+             std::vector<PixelRun>& runs) {
+    OpenBits(row, width, closedBits, bits);
+    for (int x = NextRowBit(bits, width, 0, true); x < width; x = NextRowBit(bits, width, x, true)) {
+        const int start = x;
+        x = NextRowBit(bits, width, start, false);
         runs.push_back({start, x});
     }
 }
 
 void LabelStrip(const PictureView& picture, std::uint32_t closedBits, Strip& strip) {
     strip.rowStart.assign(1, 0);
+    std::vector<std::uint64_t> bits(RowBitWords(picture.width));
     for (int y = strip.y0; y < strip.y1; ++y) {
-        ScanRow(picture.Row(y), picture.width, closedBits, strip.runs);
+        ScanRow(picture.Row(y), picture.width, closedBits, bits.data(), strip.runs);
         strip.rowStart.push_back(static_cast<std::int32_t>(strip.runs.size()));
     }
     strip.parent.resize(strip.runs.size());
@@ -108,25 +127,34 @@ OpenAreas OpenAreas::Find(const PictureView& picture, std::uint8_t closedAlphaBi
     }
     if (stripCount == 1) {
         LabelStrip(picture, closedAlphaBits, strips[0]);
+        areas.runs_ = std::move(strips[0].runs);
+        areas.areaOfRun_ = std::move(strips[0].parent);
+        areas.rowStart_ = std::move(strips[0].rowStart);
     } else {
         tt::ScheduleParallelFor(strips.size(), 1,
                                 [&](std::size_t s) { LabelStrip(picture, closedAlphaBits, strips[s]); })
             .Complete();
+        // Each strip is copied to its place, its indices moved by the runs of the strips before it.
+        std::vector<std::int32_t> offsets(stripCount + 1, 0);
+        for (int s = 0; s < stripCount; ++s) {
+            offsets[s + 1] = offsets[s] + static_cast<std::int32_t>(strips[s].runs.size());
+        }
+        areas.runs_.resize(offsets.back());
+        areas.areaOfRun_.resize(offsets.back());
+        areas.rowStart_.resize(picture.height + 1);
+        areas.rowStart_[picture.height] = offsets.back();
+        tt::ScheduleParallelFor(strips.size(), 1, [&](std::size_t s) {
+            const Strip& strip = strips[s];
+            const std::int32_t offset = offsets[s];
+            std::copy(strip.runs.begin(), strip.runs.end(), areas.runs_.begin() + offset);
+            std::transform(strip.parent.begin(), strip.parent.end(), areas.areaOfRun_.begin() + offset,
+                           [offset](std::int32_t p) { return p + offset; });
+            std::transform(strip.rowStart.begin(), strip.rowStart.end() - 1, areas.rowStart_.begin() + strip.y0,
+                           [offset](std::int32_t r) { return r + offset; });
+        }).Complete();
     }
-
-    std::size_t runCount = 0;
-    for (const Strip& strip : strips) runCount += strip.runs.size();
-    areas.runs_.reserve(runCount);
     std::vector<std::int32_t>& parent = areas.areaOfRun_;
-    parent.reserve(runCount);
-    areas.rowStart_.reserve(picture.height + 1);
-    for (const Strip& strip : strips) {
-        const auto offset = static_cast<std::int32_t>(areas.runs_.size());
-        areas.runs_.insert(areas.runs_.end(), strip.runs.begin(), strip.runs.end());
-        for (std::int32_t p : strip.parent) parent.push_back(p + offset);
-        for (std::size_t r = 0; r + 1 < strip.rowStart.size(); ++r) areas.rowStart_.push_back(strip.rowStart[r] + offset);
-    }
-    areas.rowStart_.push_back(static_cast<std::int32_t>(areas.runs_.size()));
+
     for (int s = 1; s < stripCount; ++s) {
         const int y = strips[s].y0;
         if (y == 0 || y >= picture.height) continue;
