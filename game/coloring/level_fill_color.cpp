@@ -118,8 +118,9 @@ bool LevelFillColor::Init() {
 
     tt::GameObject& backgroundObject = CreateLayer("BG_Color", COLOR_LAYER);
     spriteRendererBG = backgroundObject.AddComponent<tt::SpriteRenderer>();
+    // No explicit size: the background takes its snapshot's own size, which the snapshot ratio in
+    // ScaleBackground then brings back to the picture's size (an explicit size would be scaled twice).
     spriteRendererBG->sortingOrder = -1;
-    spriteRendererBG->SetSize(colorRenderer->size());
 
     if (maskMaterial) {
         maskMaterial->SetTexture("_GenTexture", generateTexture_);

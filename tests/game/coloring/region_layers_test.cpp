@@ -126,4 +126,19 @@ TEST_F(Layers, SavedFillsNeedTheirSnapshot) {
     EXPECT_EQ(level->GetColorTexture(), saved.thumbnail);
 }
 
+// A snapshot is drawn at the picture's scale: its own size times the whole-number width ratio.
+TEST_F(Layers, BackgroundSnapshotKeepsThePictureScale) {
+    const int pictureWidth = 11;
+    glm::vec3 min, max;
+    level->SetTextureBG(tt::Texture2D::Create(pictureWidth, 8));
+    level->SpriteRendererBG()->GetBounds(min, max);
+    const float fullWidth = max.x - min.x;
+    for (const int snapshotWidth : {11, 5, 3}) {
+        level->SetTextureBG(tt::Texture2D::Create(snapshotWidth, 4));
+        level->SpriteRendererBG()->GetBounds(min, max);
+        const int ratio = pictureWidth / snapshotWidth;
+        EXPECT_NEAR(max.x - min.x, fullWidth * snapshotWidth * ratio / pictureWidth, 1e-4f) << snapshotWidth;
+    }
+}
+
 }  // namespace
