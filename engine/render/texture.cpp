@@ -35,6 +35,11 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(widt
     applied_ = {0, 0, this->width(), this->height()};
 }
 
+Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t>&& rgba)
+    : Texture(width, height, TextureFormat::RGBA8), bytes_(std::move(rgba)) {
+    applied_ = {0, 0, this->width(), this->height()};
+}
+
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, FilterMode filter,
                                              WrapMode wrap) {
     std::shared_ptr<Texture2D> texture(new Texture2D(width, height, format));
@@ -59,6 +64,22 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(const Image& image, FilterMode f
                         image.rgba.data() + row * (texture->height() - 1 - y), row);
     }
     texture->applied_ = {0, 0, texture->width(), texture->height()};
+    ++texture->version_;
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(Image&& image, FilterMode filter, WrapMode wrap) {
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    if (image.width < 1 || image.height < 1 || image.rgba.size() < row * image.height)
+        return FromImage(image, filter, wrap);
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* topRow = image.rgba.data() + row * top;
+        std::swap_ranges(topRow, topRow + row, image.rgba.data() + row * bottom);
+    }
+    image.rgba.resize(row * image.height);
+    std::shared_ptr<Texture2D> texture(new Texture2D(image.width, image.height, std::move(image.rgba)));
+    texture->SetFilterMode(filter);
+    texture->SetWrapMode(wrap);
     ++texture->version_;
     return texture;
 }

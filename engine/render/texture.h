@@ -54,6 +54,10 @@ public:
     // From a decoded picture (rows top to bottom): flipped so that the picture's top is at v = 1.
     static std::shared_ptr<Texture2D> FromImage(const Image& image, FilterMode filter = FilterMode::Bilinear,
                                                 WrapMode wrap = WrapMode::Clamp);
+    // The same, taking over the picture's pixel buffer (flipped in place) instead of copying it, so
+    // that a large picture never exists twice. A picture whose buffer is too short gives clear pixels.
+    static std::shared_ptr<Texture2D> FromImage(Image&& image, FilterMode filter = FilterMode::Bilinear,
+                                                WrapMode wrap = WrapMode::Clamp);
 
     bool isRenderTexture() const override { return false; }
 
@@ -82,6 +86,8 @@ public:
 
 private:
     Texture2D(int width, int height, TextureFormat format);
+    // RGBA8 pixels already sized width*height*4, row 0 at the bottom.
+    Texture2D(int width, int height, std::vector<std::uint8_t>&& rgba);
     void Touch(const RectInt& region);
     void WriteColor(std::size_t pixelIndex, Color color);
 

@@ -17,7 +17,7 @@ std::shared_ptr<tt::Texture2D> TextureFromPng(std::span<const std::uint8_t> byte
         tt::log::Warn("coloring level: {}: {}", path, error);
         return nullptr;
     }
-    return tt::Texture2D::FromImage(*image);
+    return tt::Texture2D::FromImage(std::move(*image));
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ TEST(Texture2D, FromImageFlipsRowsSoThePictureTopIsAtTheTop) {
     EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
 }
 
+TEST(Texture2D, FromMovedImageTakesItsBufferAndFlipsItInPlace) {
+    // Three rows, so that the middle one must stay where it is.
+    Image image{.width = 1, .height = 3, .rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255}};
+    const std::uint8_t* buffer = image.rgba.data();
+    auto texture = Texture2D::FromImage(std::move(image), FilterMode::Point, WrapMode::Repeat);
+    EXPECT_EQ(texture->bytes().data(), buffer);
+    EXPECT_EQ(texture->GetPixel(0, 2), Color(1, 0, 0, 1));
+    EXPECT_EQ(texture->GetPixel(0, 1), Color(0, 1, 0, 1));
+    EXPECT_EQ(texture->GetPixel(0, 0), Color(0, 0, 1, 1));
+    EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+    EXPECT_EQ(texture->wrapMode(), WrapMode::Repeat);
+    EXPECT_GT(texture->version(), 1u);  // the device uploads it
+
+    // A buffer shorter than the picture: the right size, clear pixels, as when copying.
+    auto shortOne = Texture2D::FromImage(Image{.width = 2, .height = 2, .rgba = {1, 2, 3, 4}});
+    EXPECT_EQ(shortOne->bytes().size(), 16u);
+    EXPECT_EQ(shortOne->GetPixel(1, 1), colors::CLEAR);
+}
+
 TEST(Texture2D, ReleasedPixelsGoOnlyOnceUploaded) {
     auto texture = Texture2D::FromRGBA8(2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
     texture->ReleasePixelsAfterUpload();
