@@ -54,6 +54,17 @@ const std::vector<std::string> TWO_ROOMS = {
     "#############",
 };
 
+// A finished picture of TWO_ROOMS whose left room (and lines) are pure black.
+const std::vector<std::string> TWO_ROOMS_LEFT_BLACK = {
+    "kkkkkkkkkkkkk",
+    "kkkkkkkrrrrrk",
+    "kkkkkkkrrrrrk",
+    "kkkkkkkrrrrrk",
+    "kkkkkkkrrrrrk",
+    "kkkkkkkrrrrrk",
+    "kkkkkkkkkkkkk",
+};
+
 std::vector<FixtureSource> HandDrawnFixtures() {
     std::vector<FixtureSource> sources;
     std::vector<Fixture> fixtures;
@@ -102,15 +113,7 @@ std::vector<FixtureSource> HandDrawnFixtures() {
         "ww...ww",
         "wwwwwww",
     }));
-    fixtures.push_back(Drawn("black_finished_room", TWO_ROOMS, {
-        "kkkkkkkkkkkkk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkkkkkkk",
-    }));
+    fixtures.push_back(Drawn("black_finished_room", TWO_ROOMS, TWO_ROOMS_LEFT_BLACK));
     for (Fixture& fixture : fixtures) {
         sources.push_back({fixture.name, [fixture] { return fixture; }});
     }
@@ -256,15 +259,7 @@ TEST(RegionIndex, OnePixelCorridorTakesANeighbouringRegion) {
 
 TEST(RegionIndex, BlackFinishedAreaCarriesTheNearestOtherRegion) {
     const RgbaPicture lineArt = LineArtFromRows(TWO_ROOMS);
-    const RgbaPicture finished = FinishedFromRows({
-        "kkkkkkkkkkkkk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkrrrrrk",
-        "kkkkkkkkkkkkk",
-    });
+    const RgbaPicture finished = FinishedFromRows(TWO_ROOMS_LEFT_BLACK);
     const auto index = game::ExtractRegionIndex(lineArt, finished, game::BakeImageData(lineArt));
     for (int x = 0; x < 13; ++x) EXPECT_EQ(index.RegionAt(x, 3), 1) << "x = " << x;
 }
