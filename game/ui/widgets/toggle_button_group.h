@@ -18,7 +18,11 @@ public:
     std::vector<tt::Handle<ToggleButtonBase>> toggleButtons;
 
     int ToggleIndex() const { return toggleIndex; }
-    const std::vector<tt::Handle<ToggleButtonBase>>& ToggleButtons() const { return toggleButtons; }
+    // Collects the child buttons first when none were given.
+    const std::vector<tt::Handle<ToggleButtonBase>>& ToggleButtons() {
+        CollectChildButtons();
+        return toggleButtons;
+    }
 
     void OnToggleButton(int index, bool isFirst);
     void Toggle(int index) { OnToggleButton(index, false); }
