@@ -12,6 +12,7 @@
 #include "engine/app/platform_events.h"
 #include "engine/app/screenshot.h"
 #include "engine/app/script_player.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -79,6 +80,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         return EXIT_STARTUP_FAILED;
     }
     PlatformEvents::InstallSignalHandlers();
+    // Web pages open in the desktop's browser; a headless run only logs them.
+    if (!options.headless) Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     auto device = std::make_unique<GlRenderDevice>();
     Graphics::SetDevice(device.get());
     UpdateScreen(*window);
@@ -138,6 +141,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     }
     Graphics::SetDevice(nullptr);
     device.reset();
+    Application::SetUrlOpener({});
     window.reset();
     SDL_Quit();
     return exitCode;
