@@ -94,6 +94,24 @@ TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
     EXPECT_GT(button[2], 220);
 }
 
+TEST_F(DemoRunTest, DragAndHoldStepsPaintLikeAFinger) {
+    const RunResult run = RunTracetint("--headless --script " + std::string(TT_SOURCE_DIR) +
+                                       "/tests/integration/demo_gestures.json --screenshot-dir " +
+                                       (dir / "shots").string() + " " + DataArgs());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dragging = tt::LoadPng(dir / "shots" / "dragging.png");
+    const auto dragged = tt::LoadPng(dir / "shots" / "dragged.png");
+    ASSERT_TRUE(dragging && dragged);
+    auto painted = [](const std::array<int, 3>& c) { return c[0] > 200 && c[2] < 150; };
+    // The drag goes left to right across the card (screen y 470) in 0.6 s: half of it is painted
+    // at 0.3 s, all of it after the lift; the hold below leaves one dab.
+    EXPECT_TRUE(painted(At(*dragging, 200, 470)));
+    EXPECT_FALSE(painted(At(*dragging, 400, 470)));
+    EXPECT_TRUE(painted(At(*dragged, 400, 470)));
+    EXPECT_TRUE(painted(At(*dragged, 270, 610)));
+    EXPECT_FALSE(painted(At(*dragged, 270, 540)));
+}
+
 TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
     struct Case {
         const char* script;
