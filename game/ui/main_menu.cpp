@@ -1,5 +1,8 @@
 #include "game/ui/main_menu.h"
 
+#include <vector>
+
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/core/events.h"
 
@@ -79,6 +82,20 @@ void MainMenu::OnSettingClick() { Post(Setting{}); }
 void MainMenu::SetMiniGameTabsVisible(bool visible) {
     SetActive(btnGraft, visible);
     SetActive(btnLearningEng, visible);
+    LayOutTabs();
+}
+
+void MainMenu::LayOutTabs() {
+    ToggleButtonGroup* tabs = menuTabs.Get();
+    if (!tabs) return;
+    std::vector<tt::RectTransform*> shown;
+    for (const auto& tab : tabs->ToggleButtons()) {
+        if (ToggleButtonBase* t = tab.Get(); t && t->gameObject().activeSelf())
+            if (auto* rect = t->GetComponent<tt::RectTransform>()) shown.push_back(rect);
+    }
+    // The tabs that are shown sit side by side, centred on the bar.
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->anchoredPosition.x = (static_cast<float>(i) - (shown.size() - 1) / 2.0f) * TAB_SPACING;
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ public:
     static constexpr int TAB_COLORING = 1;
     static constexpr int TAB_GRAFT = 2;
     static constexpr int TAB_ENGLISH = 3;
+    static constexpr float TAB_SPACING = 240.0f;
 
     tt::Handle<tt::CanvasGroup> canvasGroup;
     float fadeInDuration = 0.2f;
@@ -54,6 +55,7 @@ public:
     void SetMiniGameTabsVisible(bool visible);
 
 private:
+    void LayOutTabs();
     tt::Tween fade_;
 };
 

@@ -33,14 +33,14 @@ DrawingPanel& BuildDrawingPanel(tt::Scene& scene, tt::Transform& parent) {
     auto& levelText = BuildText(scene, card.transform(),
                                 {.name = ui_names::LEVEL_TEXT, .rect = Top({760, 130}, -110), .text = "Level 1",
                                  .fontSize = 96, .color = style::INK});
-    BuildImage(scene, card.transform(), {.name = "LevelIconBack", .rect = Centered({620, 620}, {0, 20}),
+    BuildImage(scene, card.transform(), {.name = "LevelIconBack", .rect = Centered({580, 580}, {0, 50}),
                                          .color = tt::ColorFromHex("#FFF4D6"), .cornerRadius = 64});
     auto& icon = BuildImage(scene, card.transform(),
-                            {.name = ui_names::LEVEL_ICON, .rect = Centered({540, 540}, {0, 20}),
+                            {.name = ui_names::LEVEL_ICON, .rect = Centered({500, 500}, {0, 50}),
                              .color = tt::colors::WHITE, .preserveAspect = true});
     icon.sprite = style::Icon("pen");
     auto& play = BuildButton(scene, card.transform(),
-                             {.name = ui_names::PLAY_BUTTON, .rect = Bottom({560, 190}, 40), .color = style::GREEN,
+                             {.name = ui_names::PLAY_BUTTON, .rect = Bottom({560, 190}, 130), .color = style::GREEN,
                               .cornerRadius = 95, .label = "PLAY", .labelSize = 92});
     auto* panel = page.AddComponent<DrawingPanel>();
     page.AddComponent<AnimationUIPanel>()->fadeOutDuraion = 0.2f;
@@ -59,7 +59,7 @@ struct TabSpec {
 
 ToggleButtonGroup& BuildTabs(tt::Scene& scene, tt::Transform& parent, tt::GameObject*& graftTab,
                              tt::GameObject*& englishTab) {
-    tt::GameObject& bar = BuildCard(scene, parent, ui_names::MENU_TABS, Bottom({1000, 250}, 40));
+    tt::GameObject& bar = BuildCard(scene, parent, ui_names::MENU_TABS, Bottom({1000, 250}, 170));
     const std::array<TabSpec, 4> tabs{{{ui_names::DRAWING_TAB, "Draw", "pen", style::PINK},
                                        {ui_names::COLORING_TAB, "Color", "gallery", style::SKY},
                                        {ui_names::GRAFT_TAB, "Puzzle", "star", style::ORANGE},

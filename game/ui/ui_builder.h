@@ -11,6 +11,9 @@ class Transform;
 namespace game {
 
 class MainMenu;
+class RatePopup;
+class DoneEventPopup;
+class SettingsUIController;
 class ScreenManager;
 class UIController;
 
@@ -18,7 +21,13 @@ struct UiRefs {
     ScreenManager* screens = nullptr;
     UIController* hub = nullptr;
     MainMenu* mainMenu = nullptr;
+    SettingsUIController* settings = nullptr;
+    RatePopup* rate = nullptr;
+    DoneEventPopup* doneEvent = nullptr;
 };
+
+// Popups draw over every screen of the game scene: they have a canvas of their own.
+inline constexpr int POPUP_CANVAS_ORDER = 10;
 
 UiRefs BuildUi(tt::Scene& scene, tt::Transform& canvas);
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -40,6 +41,8 @@ public:
     std::function<void()> onLoadLevelGallery;
     std::function<void()> onFinishColoring;
     std::function<void()> onUpdateLevelThumbnail;
+    // The tester's level jump from the settings popup (the drawing flow's).
+    std::function<void(const std::string&)> onChooseLevel;
     // Runs the ad-break curtain, then its argument; unset: no curtain, the interstitial at once.
     std::function<void(std::function<void()>)> showAdBreak;
 
