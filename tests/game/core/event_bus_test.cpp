@@ -48,7 +48,8 @@ TEST(EventController, NotifyWithoutSubscribersWarnsAndDrops) {
     EXPECT_EQ(bus.OnNotify.Count(), 1u);
     bus.OnNotify.Remove(id);
     bus.Notify(EventName::Setting);
-    EXPECT_EQ(log.texts(), std::vector<std::string>{"EventController.OnNotify have not been subscribed!"});
+    EXPECT_EQ(log.texts(),
+              (std::vector<std::string>{"Event Setting", "EventController.OnNotify have not been subscribed!"}));
 }
 
 TEST(EventArg, ReadsOnlyMatchingTypesInRange) {
