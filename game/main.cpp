@@ -12,15 +12,12 @@
 #include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
-#include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
-    game::LevelPreviewRequest preview;
-    game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
@@ -40,10 +37,6 @@ int main(int argc, char** argv) {
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
-    if (preview.Requested()) {
-        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
-        return game::RunLevelPreview(preview);
-    }
 
     game::AdsUtility::SetGrantRewards(grantRewards);
     // The start-up object initialises the remote configuration once analytics is ready.

@@ -18,9 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
-#include "engine/render/graphics.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/storage/storage_paths.h"
@@ -75,17 +73,17 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     }
 
     std::string error;
-    auto window = GlWindow::Create(
+    auto gl = GlSession::Create(
         {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, error);
-    if (!window) {
+    if (!gl) {
         std::fprintf(stderr, "tracetint: %s\n", error.c_str());
         return EXIT_STARTUP_FAILED;
     }
+    GlWindow* window = &gl->window();
+    GlRenderDevice* device = &gl->device();
     PlatformEvents::InstallSignalHandlers();
     // Web pages open in the desktop's browser; a headless run only logs them.
     if (!options.headless) Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-    auto device = std::make_unique<GlRenderDevice>();
-    Graphics::SetDevice(device.get());
     UpdateScreen(*window);
 
     int exitCode = EXIT_OK;
@@ -141,10 +139,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         spdlog::info("Application quit");
         engine.SendApplicationQuit();
     }
-    Graphics::SetDevice(nullptr);
-    device.reset();
+    gl.reset();
     Application::SetUrlOpener({});
-    window.reset();
     SDL_Quit();
     return exitCode;
 }
