@@ -134,6 +134,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
                     exitCode = EXIT_SCREENSHOT_FAILED;
             Input::EndFrame();
             window->Swap();
+            if (frame == 0) spdlog::debug("First frame presented");  // the start-up benchmark waits for it
             if (pacer) pacer->Wait();
             scriptTime = engine.time().unscaledTime;
             if (script && script->finished()) break;
