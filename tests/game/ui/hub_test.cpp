@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/button_click_sound_effect.h"
 #include "game/core/events.h"
 #include "menu_fixture.h"
 
@@ -96,6 +97,16 @@ TEST_F(HubTest, TappingATabShowsItsPage) {
     Frames(30);
     EXPECT_EQ(Title(), "Coloring Mode");
     EXPECT_FALSE(Active("DrawingPanel"));
+}
+
+TEST_F(HubTest, EveryButtonOfTheMenusAndPopupsClicks) {
+    int buttons = 0;
+    for (tt::Button* button : engine.scenes().FindObjectsOfType<tt::Button>(true)) {
+        if (button->gameObject().name() == "VersionText") continue;  // the hidden tap target stays silent
+        ++buttons;
+        EXPECT_NE(button->GetComponent<tt::ButtonClickSoundEffect>(), nullptr) << button->gameObject().name();
+    }
+    EXPECT_GT(buttons, 15);
 }
 
 TEST_F(HubTest, ABackPressDuringTheMenuFadeNeverLeavesADeafMenu) {
