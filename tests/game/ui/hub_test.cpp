@@ -34,6 +34,18 @@ TEST_F(HubTest, PlayAndBackSwitchBetweenTheMenuAndTheDrawingScreen) {
     EXPECT_TRUE(ui.mainMenu->canvasGroup->interactable);
 }
 
+TEST_F(HubTest, TheLevelIconKeepsItsPictureWhileTheWindowRefills) {
+    game::DrawingPanel* panel = ui.mainMenu->GetDrawingPanel();
+    auto picture = tt::Sprite::Create(nullptr);
+    std::shared_ptr<tt::Sprite> served = picture;
+    panel->levelIconSource = [&] { return served; };
+    game::Post(game::SetLevelIcon{});
+    EXPECT_EQ(panel->levelIcon->sprite, picture);
+    served = nullptr;  // the window holds fewer than three levels for a moment
+    game::Post(game::SetLevelIcon{});
+    EXPECT_EQ(panel->levelIcon->sprite, picture);
+}
+
 TEST_F(HubTest, EventsThatAreNoScreenChangeLeaveTheHubAlone) {
     for (game::EventName name : {game::EventName::SkipLevelDrawing, game::EventName::UnloadLevelGallery,
                                  game::EventName::StartFillColor, game::EventName::ChooseColor, game::EventName::Undo,
