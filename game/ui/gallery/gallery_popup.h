@@ -48,6 +48,7 @@ public:
     std::vector<tt::Handle<GalleryItemFrame>> galleryItemFrames;  // one per item, in item order
     std::shared_ptr<const LevelGalleryUICollection> levelGalleryUICollection;
     tt::Handle<tt::Button> settingButton;
+    tt::Handle<tt::Button> closeButton;
 
     // Set by the drawing flow: bring the player's drawing level back.
     std::function<void()> OnReloadNomalLevel;

@@ -14,8 +14,8 @@ inline constexpr const char* GALLERY_ITEMS_PATH = "drawing/gallery_items.json";
 
 struct GalleryItem {
     std::string idGallery;
-    std::string mainPicture;       // sprite path: the picture before colouring
-    std::string completedPicture;  // sprite path: the finished picture
+    std::string mainPicture{};     // sprite path: the picture before colouring
+    std::string completedPicture{};  // sprite path: the finished picture
     bool isLockByAds = false;
     bool isLockByDailyReward = false;  // kept for the file format; nothing uses it
     bool isLockByLevel = false;
@@ -25,8 +25,8 @@ struct GalleryItem {
 
 struct PenSkinItem {
     std::string idPen;
-    std::string mainPicture;   // sprite path: the list picture
-    std::string fullImagePen;  // sprite path: the large picture of the unlock offer
+    std::string mainPicture{};   // sprite path: the list picture
+    std::string fullImagePen{};  // sprite path: the large picture of the unlock offer
     bool isLockByAds = false;
     bool isLockByDailyReward = false;
     bool isLockByLevel = false;

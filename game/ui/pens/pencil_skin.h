@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/user_records.h"
 #include "game/drawing/sprite_library.h"
 #include "game/ui/gallery/level_gallery_ui_collection.h"
 
