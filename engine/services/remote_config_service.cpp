@@ -13,8 +13,6 @@
 namespace tt {
 namespace {
 
-constexpr std::size_t MAX_RESPONSE_BYTES = 1 << 20;
-
 struct FetchOutcome {
     bool ok = false;
     std::string error;
@@ -23,7 +21,7 @@ struct FetchOutcome {
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     auto* body = static_cast<std::string*>(user);
-    if (body->size() + size * count > MAX_RESPONSE_BYTES) return 0;  // aborts the transfer
+    if (body->size() + size * count > MAX_REMOTE_CONFIG_BYTES) return 0;  // aborts the transfer
     body->append(data, size * count);
     return size * count;
 }
@@ -79,13 +77,15 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
             outcome.error = source + ": unsupported source";
             return outcome;
         }
-        auto contents = ReadTextFile(*path, &outcome.error);
+        // Only regular files are read: a FIFO or device could hold the worker, and the exit, forever.
+        auto contents = ReadTextFile(*path, &outcome.error, MAX_REMOTE_CONFIG_BYTES);
         if (!contents) return outcome;
         text = std::move(*contents);
     }
-    auto values = ParseRemoteConfigJson(text);
+    std::string parseError;
+    auto values = ParseRemoteConfigJson(text, &parseError);
     if (!values) {
-        outcome.error = source + ": not a JSON object";
+        outcome.error = source + ": " + parseError;
         return outcome;
     }
     outcome.values = std::move(*values);

@@ -1,13 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace tt {
 namespace {
@@ -47,29 +47,68 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
             std::to_string(counter++));
 }
 
+// Reads with plain system calls so that nothing throws, and only regular files: a folder reads as an
+// error, and a FIFO or device (which may never end, or never start) is refused before any read.
 template <class Container>
-std::optional<Container> ReadWhole(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Fail(error, file, "cannot open for reading");
+std::optional<Container> ReadWhole(const std::filesystem::path& file, std::size_t maxBytes, std::string* error) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(error, file, "cannot open for reading: " + ErrnoText());
         return std::nullopt;
     }
-    Container contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        Fail(error, file, "read failed");
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        Fail(error, file, "cannot inspect: " + ErrnoText());
         return std::nullopt;
     }
+    if (S_ISDIR(info.st_mode)) {
+        Fail(error, file, "is a folder, not a file");
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        Fail(error, file, "not a regular file");
+        return std::nullopt;
+    }
+    auto tooLarge = [&] {
+        Fail(error, file, "larger than " + std::to_string(maxBytes) + " bytes");
+        return std::nullopt;
+    };
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
+    Container contents;
+    contents.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        // The file may have grown since fstat: read on until its end, within the limit.
+        if (filled == contents.size()) {
+            if (contents.size() > maxBytes) return tooLarge();
+            contents.resize(std::min(maxBytes + 1, std::max<std::size_t>(contents.size() * 2, 4096)));
+        }
+        const ssize_t got = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(error, file, "read failed: " + ErrnoText());
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    contents.resize(filled);
     return contents;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::string* error) {
-    return ReadWhole<std::vector<std::uint8_t>>(file, error);
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::string* error,
+                                                       std::size_t maxBytes) {
+    return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes, error);
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error) {
-    return ReadWhole<std::string>(file, error);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+    return ReadWhole<std::string>(file, maxBytes, error);
 }
 
 std::vector<std::string> ListDirectory(const std::filesystem::path& dir, std::string* error) {

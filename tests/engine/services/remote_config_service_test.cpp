@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <thread>
 
+#include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -38,9 +42,6 @@ TEST(ConfigValue, ReadsTextAsTheAskedType) {
 class RemoteConfigServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("found_remote_config_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir);
         service.SetDefaults({{"interstitialAds_Interval", std::int64_t{30}},
                              {"taichi_Threshold", 0.01},
                              {"levelRateData", std::string("3|8|15")},
@@ -69,7 +70,7 @@ protected:
         service.Configure({file.string()});
     }
 
-    fs::path dir;
+    tt_test::ScratchFolder dir{"found_remote_config"};
     tt::RemoteConfigService service;
 };
 
@@ -94,27 +95,43 @@ TEST_F(RemoteConfigServiceTest, FetchedValuesReplaceDefaultsOnlyOnceActivated) {
 }
 
 TEST_F(RemoteConfigServiceTest, UnreachableOrBrokenSourcesFailWithReasonError) {
+    enum class Make { Nothing, File, Folder, Fifo };
     struct Case {
         const char* name;
         std::string source;
-        std::string text;  // written to the source file when not empty
+        Make make;
+        std::string text;  // the file's contents
+        const char* reason;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
-        {"offline (no source)", "", ""},
-        {"missing file", (dir / "missing.json").string(), ""},
-        {"not JSON", (dir / "broken.json").string(), "{\"levelRateData\":"},
-        {"not an object", (dir / "array.json").string(), "[1,2,3]"},
-        {"refused connection", "http://127.0.0.1:9/config.json", ""},
+        {"offline (no source)", "", Make::Nothing, "", "offline"},
+        {"missing file", (dir / "missing.json").string(), Make::Nothing, "", "cannot open"},
+        {"not JSON", (dir / "broken.json").string(), Make::File, "{\"levelRateData\":", "not a JSON object"},
+        {"not an object", (dir / "array.json").string(), Make::File, "[1,2,3]", "not a JSON object"},
+        {"refused connection", "http://127.0.0.1:9/config.json", Make::Nothing, "", "127.0.0.1"},
+        // Printing nested values recurses once per level: this used to overflow the worker's stack.
+        {"nested 100000 deep", (dir / "deep.json").string(), Make::File, "{\"a\":" + deep + "}", "nested deeper"},
+        {"over 1 MiB", (dir / "large.json").string(), Make::File,
+         "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
+        {"a folder", (dir / "folder.json").string(), Make::Folder, "", "folder"},
+        // Nobody ever writes into it: a read would hold the worker, and the exit, forever.
+        {"a FIFO", (dir / "fifo.json").string(), Make::Fifo, "", "not a regular file"},
+        {"a device that never ends", "/dev/zero", Make::Nothing, "", "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.text.empty()) {
+        if (c.make == Make::File) {
             ASSERT_TRUE(tt::WriteTextFileAtomic(c.source, c.text));
+        } else if (c.make == Make::Folder) {
+            ASSERT_TRUE(fs::create_directory(c.source));
+        } else if (c.make == Make::Fifo) {
+            ASSERT_EQ(::mkfifo(c.source.c_str(), 0600), 0);
         }
         service.Configure({c.source});
         const auto task = Fetch();
         EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
-        EXPECT_FALSE(task.error.empty());
+        EXPECT_NE(task.error.find(c.reason), std::string::npos) << task.error;
         EXPECT_EQ(service.Info().lastFetchStatus, tt::LastFetchStatus::Failure);
         EXPECT_EQ(service.Info().lastFetchFailureReason, tt::FetchFailureReason::Error);
         EXPECT_FALSE(service.Activate());
