@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/storage/prefs_store.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ pid_t StartSaver(const fs::path& dataDir) {
 
 TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
     ASSERT_TRUE(fs::exists(HELPER)) << HELPER;
-    const fs::path dir = fs::path(testing::TempDir()) / "found_profile_kill_test";
-    fs::remove_all(dir);
+    // Two runs at once used to share one fixed folder and spoil each other's results.
+    const tt_test::ScratchFolder dir("found_profile_kill_test");
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicros(0, 20000);
     int lastLevel = 0;
