@@ -1,11 +1,13 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 
@@ -40,11 +42,30 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+constexpr std::string_view TEMPORARY_MARK = ".tmp-";
+
+// The writer's process id when `name` is a temporary of TemporaryNameBeside's making
+// (".<file>.tmp-<pid>-<count>").
+std::optional<pid_t> TemporaryWriter(std::string_view name) {
+    const std::size_t mark = name.rfind(TEMPORARY_MARK);
+    if (!name.starts_with('.') || mark == std::string_view::npos) return std::nullopt;
+    const std::string_view rest = name.substr(mark + TEMPORARY_MARK.size());
+    const std::size_t dash = rest.find('-');
+    const auto allDigits = [](std::string_view s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    return ec == std::errc() ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
     static std::atomic<unsigned> counter{0};
-    return file.parent_path() /
-           ("." + file.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-            std::to_string(counter++));
+    return file.parent_path() / ("." + file.filename().string() + std::string(TEMPORARY_MARK) +
+                                 std::to_string(::getpid()) + "-" + std::to_string(counter++));
 }
 
 // Reads with plain system calls so that nothing throws, and only regular files: a folder reads as an
@@ -151,6 +172,18 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uin
 bool WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text, std::string* error) {
     return WriteFileAtomic(
         file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    for (const std::string& name : ListDirectory(folder)) {
+        const auto writer = TemporaryWriter(name);
+        // kill(pid, 0) asks only whether the process exists.
+        if (!writer || (::kill(*writer, 0) == 0 || errno == EPERM)) continue;
+        std::error_code ec;
+        if (std::filesystem::remove(folder / name, ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace tt

@@ -31,4 +31,8 @@ bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uin
                      std::string* error = nullptr);
 bool WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
 
+// Removes the temporary files that atomic writes of processes no longer running left in `folder`
+// (killed mid-write); those of live processes are left alone. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 }  // namespace tt

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -63,6 +66,27 @@ TEST(Files, ReadsThatCannotSucceedAreErrorsNamingTheFile) {
     }
     EXPECT_EQ(tt::ReadTextFile(dir / "ten.txt", nullptr, 10), "0123456789");
     EXPECT_TRUE(tt::ListDirectory("/nonexistent/folder").empty());
+}
+
+TEST(Files, TemporariesOfWritersNoLongerRunningAreRemovedOthersStay) {
+    const tt_test::ScratchFolder dir("found_files_test_stale");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".shot.png.tmp-" + dead + "-0", ".a.b.tmp-x.png.tmp-" + dead + "-12"};
+    const std::vector<std::string> kept = {".shot.png.tmp-" + alive + "-0",  // a write in progress
+                                           "shot.png.tmp-" + dead + "-0",    // not of our naming
+                                           ".shot.png.tmp-" + dead + "-",
+                                           ".shot.png.tmp-" + dead,
+                                           ".shot.png.tmp-1x-2",
+                                           "shot.png"};
+    for (const auto& name : stale) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
+    for (const auto& name : kept) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
+    EXPECT_EQ(tt::RemoveStaleTemporaries(dir), 2);
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tt::ListDirectory(dir), expected);
 }
 
 TEST(StoragePaths, JoinUnderRefusesNamesThatEscapeTheRoot) {
