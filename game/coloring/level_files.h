@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "game/coloring/level_catalogue.h"
+#include "game/core/category_types.h"
 
 namespace game {
-
-enum class CategoryTypes { Vehicle = 0 };
 
 enum class LevelFile { MainTexture, StrokeTexture, RegionList };
 
