@@ -140,7 +140,8 @@ void PumpUntilDone(const tt::FileRequest& request) {
 }
 
 TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
-    const fs::path root = FreshFolder("content_near");
+    const tt_test::ScratchFolder scratch("found_files_test_content_near");
+    const fs::path root = scratch.path();
     const fs::path bin = root / "build" / "bin";
     fs::create_directories(bin);
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "neither: the first place looked";
@@ -149,7 +150,6 @@ TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
     EXPECT_EQ(tt::ContentFolderNear(bin.string() + "/"), root / "build" / "content") << "SDL's base path ends in /";
     fs::create_directories(bin / "content");
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "an installed game";
-    fs::remove_all(root);
 }
 
 TEST(FileRequests, CompleteOnTheMainThreadWithContentsOrError) {
