@@ -1,10 +1,8 @@
 #include "engine/services/remote_config_service.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
 #include <thread>
 
+#include "engine/services/remote_config_download.h"
 #include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
@@ -19,47 +17,6 @@ struct FetchOutcome {
     RemoteValueMap values;
 };
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    if (body->size() + size * count > MAX_REMOTE_CONFIG_BYTES) return 0;  // aborts the transfer
-    body->append(data, size * count);
-    return size * count;
-}
-
-bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::string& body,
-                  std::string& error) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        error = "cannot start a web request";
-        return false;
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    // Only web protocols, also after redirects: a server cannot send us to local files.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
-        error = url + ": " + curl_easy_strerror(code);
-        return false;
-    }
-    if (status != 200) {
-        error = url + ": HTTP status " + std::to_string(status);
-        return false;
-    }
-    return true;
-}
-
 FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
     FetchOutcome outcome;
     std::string text;
@@ -69,7 +26,7 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
         return outcome;
     }
     if (source.starts_with("http://") || source.starts_with("https://")) {
-        if (!DownloadText(source, settings.timeout, text, outcome.error)) return outcome;
+        if (!DownloadText(source, settings.timeout, MAX_REMOTE_CONFIG_BYTES, text, outcome.error)) return outcome;
     } else {
         const auto path = source.starts_with("file://") ? PathFromFileUrl(source)
                                                         : std::optional<std::filesystem::path>(source);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -136,6 +140,74 @@ TEST_F(RemoteConfigServiceTest, UnreachableOrBrokenSourcesFailWithReasonError) {
         EXPECT_EQ(service.Info().lastFetchFailureReason, tt::FetchFailureReason::Error);
         EXPECT_FALSE(service.Activate());
         EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "3|8|15");
+    }
+}
+
+// Answers one HTTP request on a local port with a fixed body, then closes.
+class OneAnswerServer {
+public:
+    explicit OneAnswerServer(std::string body) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(listener_, 1), 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, body = std::move(body)] {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            [[maybe_unused]] const auto got = ::recv(client, request, sizeof(request), 0);
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                       "\r\nConnection: close\r\n\r\n" + body;
+            for (std::size_t sent = 0; sent < answer.size();) {
+                const auto n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
+            ::close(client);
+        });
+    }
+    ~OneAnswerServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(RemoteConfigServiceTest, WebSourcesAreReadWithinTheSameBounds) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* reason;  // empty: the fetch succeeds
+    };
+    const Case cases[] = {
+        {"a plain answer", R"({"levelRateData":"5|12"})", ""},
+        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper"},
+        {"over 1 MiB", "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneAnswerServer server(c.body);
+        service.Configure({server.Url()});
+        const auto task = Fetch();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(task.status, tt::FetchTaskStatus::Completed) << task.error;
+            EXPECT_TRUE(service.Activate());
+            EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "5|12");
+        } else {
+            EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
+            EXPECT_NE(task.error.find(c.reason), std::string::npos) << task.error;
+        }
     }
 }
 
