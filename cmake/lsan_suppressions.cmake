@@ -5,8 +5,11 @@ set(TT_LSAN_SUPPRESSIONS ${PROJECT_SOURCE_DIR}/tests/lsan.supp)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TT_LSAN_SUPPRESSIONS})
 file(READ ${TT_LSAN_SUPPRESSIONS} TT_LSAN_TEXT)
 set(TT_LSAN_SOURCE ${PROJECT_BINARY_DIR}/lsan_default_suppressions.cpp)
+# The drivers Mesa loads are unloaded again before LeakSanitizer reports, which leaves their leaks
+# without a library name to suppress them by: in these builds a library, once loaded, stays.
 file(CONFIGURE OUTPUT ${TT_LSAN_SOURCE} CONTENT
-  "extern \"C\" const char* __lsan_default_suppressions() {\n    return R\"supp(@TT_LSAN_TEXT@)supp\";\n}\n" @ONLY)
+  "extern \"C\" const char* __lsan_default_suppressions() {\n    return R\"supp(@TT_LSAN_TEXT@)supp\";\n}\n\
+extern \"C\" int dlclose(void*) { return 0; }\n" @ONLY)
 
 function(tt_add_lsan_suppressions dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
