@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/log.h"
 #include "engine/services/remote_config_download.h"
 #include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
@@ -101,7 +102,8 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds, FetchCallback onCompl
     shared_->info.lastFetchStatus = LastFetchStatus::Pending;
     shared_->workers.emplace_back([weak, settings = settings_, onComplete = std::move(onComplete)] {
         FetchOutcome outcome = ReadSource(settings);
-        PostToMainThread([weak, outcome = std::move(outcome), onComplete]() mutable {
+        const bool offline = settings.source.empty();
+        PostToMainThread([weak, outcome = std::move(outcome), offline, onComplete]() mutable {
             auto shared = weak.lock();
             if (!shared) return;
             if (outcome.ok) {
@@ -112,6 +114,8 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds, FetchCallback onCompl
             } else {
                 shared->info.lastFetchStatus = LastFetchStatus::Failure;
                 shared->info.lastFetchFailureReason = FetchFailureReason::Error;
+                // Offline is the normal case; a source that failed says why.
+                if (!offline) log::Warn("Remote configuration not read: {}", outcome.error);
             }
             if (onComplete) {
                 onComplete(outcome.ok ? FetchTask{} : FetchTask{FetchTaskStatus::Faulted, outcome.error});

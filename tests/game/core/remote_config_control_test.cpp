@@ -142,10 +142,13 @@ TEST_F(RemoteConfigControlTest, FailedFetchesLogTheirReasonKeepValuesAndStillAnn
         EXPECT_FALSE(control->isDataFetched);
         EXPECT_EQ(RC::coloringShowAdStep, 7);
         EXPECT_FALSE(tt::PlayerPrefs::HasKey("coloringShowAdStep"));
+        // A source that could not be read also says why, before the game's own lines.
         const auto texts = log.texts();
-        ASSERT_EQ(texts.size(), 4u);
-        EXPECT_EQ(texts[2], c.logs[0]);
-        EXPECT_TRUE(texts[3].starts_with(c.logs[1])) << texts[3];
+        const std::size_t reasonLines = c.settings.source.empty() ? 0 : 1;
+        ASSERT_EQ(texts.size(), 4u + reasonLines);
+        if (reasonLines) EXPECT_TRUE(texts[2].starts_with("Remote configuration not read: ")) << texts[2];
+        EXPECT_EQ(texts[2 + reasonLines], c.logs[0]);
+        EXPECT_TRUE(texts[3 + reasonLines].starts_with(c.logs[1])) << texts[3 + reasonLines];
         tt::DestroyImmediate(control->gameObject());
     }
 }
