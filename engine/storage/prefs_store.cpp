@@ -152,13 +152,23 @@ std::optional<std::string> MoveAside(const std::filesystem::path& file, std::str
 // The rows of a copy of `from` padded to whole pages with `fill` bytes, read from both ends so that
 // one bad page in the middle loses only the rows on it. The copy takes the journal along.
 PrefValueMap ReadPaddedCopy(const std::filesystem::path& from, const std::filesystem::path& wal,
-                            std::uintmax_t padding, char fill) {
+                            std::uintmax_t padding, char fill, std::uint32_t pages) {
     const std::filesystem::path copy = from.string() + ".salvage";
     std::error_code ec;
     std::filesystem::copy_file(from, copy, std::filesystem::copy_options::overwrite_existing, ec);
     std::filesystem::copy_file(wal, copy.string() + "-wal", std::filesystem::copy_options::overwrite_existing, ec);
     if (std::FILE* out = std::fopen(copy.c_str(), "ab")) {
         for (std::uintmax_t i = 0; i < padding; ++i) std::fputc(fill, out);
+        std::fclose(out);
+    }
+    // A header that still counts the pages cut off makes SQLite refuse every read: it is told the
+    // size the copy has.
+    if (std::FILE* out = std::fopen(copy.c_str(), "r+b"); out && pages > 0) {
+        const unsigned char count[4] = {static_cast<unsigned char>(pages >> 24), static_cast<unsigned char>(pages >> 16),
+                                        static_cast<unsigned char>(pages >> 8), static_cast<unsigned char>(pages)};
+        if (std::fseek(out, 28, SEEK_SET) == 0) std::fwrite(count, 1, sizeof(count), out);
+        std::fclose(out);
+    } else if (out) {
         std::fclose(out);
     }
     PrefValueMap values;
@@ -190,9 +200,10 @@ PrefValueMap SalvageRows(const std::filesystem::path& file, const std::string& s
     const unsigned stored = header[16] << 8 | header[17];
     const std::uintmax_t pageSize = stored == 1 ? 65536 : stored;
     const std::uintmax_t padding = pageSize >= 512 && size % pageSize ? pageSize - size % pageSize : 0;
-    PrefValueMap values = ReadPaddedCopy(aside, wal, padding, '\0');
+    const auto pages = static_cast<std::uint32_t>(pageSize >= 512 ? (size + padding) / pageSize : 0);
+    PrefValueMap values = ReadPaddedCopy(aside, wal, padding, '\0', pages);
     if (padding == 0) return values;
-    const PrefValueMap other = ReadPaddedCopy(aside, wal, padding, '\xa5');
+    const PrefValueMap other = ReadPaddedCopy(aside, wal, padding, '\xa5', pages);
     std::erase_if(values, [&](const auto& entry) {
         const auto it = other.find(entry.first);
         return it == other.end() || it->second != entry.second;
