@@ -4,22 +4,18 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/assets/asset_loader_pump.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
-#include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
-    game::LevelPreviewRequest preview;
-    game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
@@ -34,18 +30,12 @@ int main(int argc, char** argv) {
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
-    if (preview.Requested()) {
-        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
-        return game::RunLevelPreview(preview);
-    }
 
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
-        // Sound goes to the audio device (silent without one); finished asset loads complete first
-        // thing in every frame.
+        // Sound goes to the audio device (silent without one).
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
-        tt::InstallAssetLoaderPump(engine.scenes().activeScene());
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         game::SetUpScenes(engine);
