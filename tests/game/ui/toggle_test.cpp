@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/toggle_button_group.h"
+#include "game/ui/widgets/toggle_button_group.h"
 #include "engine/ui/ui_image.h"
-#include "ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
-namespace tt {
+namespace game {
 namespace {
 
-using testing::UiFixture;
+using tt::testing::UiFixture;
+using namespace tt;
 
 // Three tabs side by side under a group; each counts how often its action ran.
 class ToggleGroupTest : public UiFixture {
@@ -75,6 +76,25 @@ TEST_F(ToggleGroupTest, ClickingTabsSwitchesOnceAndIgnoresTheSelectedOne) {
     EXPECT_EQ(actions[0], 1);
 }
 
+TEST_F(ToggleGroupTest, FindsTabsAddedAfterTheGroupWoke) {
+    RectTransform& bar = AddRect("LateTabs", {0.5f, 0.5f}, {0, 600}, {600, 200});
+    auto* late = bar.gameObject().AddComponent<ToggleButtonGroup>();
+    int lateActions = 0;
+    for (int i = 0; i < 2; ++i) {
+        RectTransform& tab = AddRect("LateTab" + std::to_string(i), {0.5f, 0.5f}, {(i - 0.5f) * 300.0f, 0},
+                                     {280, 180}, &bar.transform());
+        tab.gameObject().AddComponent<UIImage>();
+        tab.gameObject().AddComponent<Button>();
+        tab.gameObject().AddComponent<ToggleButtonTick>()->OnClickAction = [&lateActions] { ++lateActions; };
+    }
+    Frame();
+    Frame();
+    ASSERT_EQ(late->ToggleButtons().size(), 2u);
+    EXPECT_EQ(lateActions, 1) << "the initial tab was selected";
+    Tap(Center() + glm::vec2(150.0f, 600.0f));
+    EXPECT_EQ(late->ToggleIndex(), 1);
+}
+
 TEST_F(ToggleGroupTest, ToggleButtonWithoutLabelChangesOnlyItsImages) {
     auto icon = Sprite::Create(nullptr);
     toggles[0]->icontap = icon;
@@ -83,19 +103,19 @@ TEST_F(ToggleGroupTest, ToggleButtonWithoutLabelChangesOnlyItsImages) {
     EXPECT_EQ(images[0]->sprite, icon);
 }
 
-TEST_F(ToggleGroupTest, TickShowsOnlyWhenOn) {
+TEST_F(ToggleGroupTest, TickShowsOnlyWhenOnAndIsFoundWhenAddedAfterTheButton) {
     RectTransform& option = AddRect("Option", {0.5f, 0.5f}, {0, 500}, {100, 100});
+    auto* toggle = option.gameObject().AddComponent<ToggleButtonTick>();
     AddRect("Background", {0.5f, 0.5f}, {0, 0}, {100, 100}, &option.transform());
     UIImage* tick = AddRect("Tick", {0.5f, 0.5f}, {0, 0}, {80, 80}, &option.transform())
                         .gameObject()
                         .AddComponent<UIImage>();
-    auto* toggle = option.gameObject().AddComponent<ToggleButtonTick>();
-    EXPECT_EQ(toggle->tickImg.Get(), tick) << "defaults to the second child's image";
     toggle->SetToggle(true);
+    EXPECT_EQ(toggle->tickImg.Get(), tick) << "defaults to the second child's image, even one added later";
     EXPECT_EQ(tick->color, colors::WHITE);
     toggle->SetToggle(false);
     EXPECT_EQ(tick->color, colors::CLEAR);
 }
 
 }  // namespace
-}  // namespace tt
+}  // namespace game

@@ -1,9 +1,9 @@
-#include "engine/ui/toggle_button.h"
+#include "game/ui/widgets/toggle_button.h"
 
-namespace tt {
+namespace game {
 
 void ToggleButtonBase::Awake() {
-    if (!button) button = GetComponent<Button>();
+    if (!button) button = GetComponent<tt::Button>();
 }
 
 void ToggleButtonBase::SetToggle(bool flag) {
@@ -16,23 +16,24 @@ void ToggleButtonBase::SetToggle(bool flag) {
 
 void ToggleButton::UpdateToggleState() {
     const ToggleButtonConfig config = toggleButtonConfig ? *toggleButtonConfig : ToggleButtonConfig{};
-    if (UIImage* main = mainBtnImg.Get())
+    if (tt::UIImage* main = mainBtnImg.Get())
         main->color = isToggled ? config.mainToggledColor : config.mainNormalColor;
-    if (UIImage* border = boder.Get())
+    if (tt::UIImage* border = boder.Get())
         border->color = isToggled ? config.iconToggledColor : config.iconNormalColor;
-    if (Text* label = textMesh.Get())
+    if (tt::Text* label = textMesh.Get())
         label->color = isToggled ? config.textToggledColor : config.textNormalColor;
-    if (UIImage* icon = iconImg.Get()) icon->sprite = isToggled ? icontap : iconuntap;
+    if (tt::UIImage* icon = iconImg.Get()) icon->sprite = isToggled ? icontap : iconuntap;
 }
 
-void ToggleButtonTick::Awake() {
-    ToggleButtonBase::Awake();
+// Looked up when first needed, not in Awake: a scene may add the tick after the button.
+tt::UIImage* ToggleButtonTick::Tick() {
     if (!tickImg && transform().childCount() > 1)
-        tickImg = transform().GetChild(1).gameObject().GetComponent<UIImage>();
+        tickImg = transform().GetChild(1).gameObject().GetComponent<tt::UIImage>();
+    return tickImg.Get();
 }
 
 void ToggleButtonTick::UpdateToggleState() {
-    if (UIImage* tick = tickImg.Get()) tick->color = isToggled ? colors::WHITE : colors::CLEAR;
+    if (tt::UIImage* tick = Tick()) tick->color = isToggled ? tt::colors::WHITE : tt::colors::CLEAR;
 }
 
-}  // namespace tt
+}  // namespace game

@@ -9,18 +9,18 @@
 #include "engine/ui/button.h"
 #include "engine/ui/timer.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/remote_config_control.h"
 
-namespace tt {
+namespace game {
 
-class CoolDownButton : public Component {
+class CoolDownButton : public tt::Component {
 public:
-    Handle<Button> button;
-    Handle<UIImage> fillImg;
-    Handle<Timer> timer;
-    std::vector<Handle<GameObject>> visibleElementsOnDone;
-    // Cool-down length in seconds, read at each click (the game points it at
-    // its remote setting).
-    std::function<float()> cooldownSeconds = [] { return 80.0f; };
+    tt::Handle<tt::Button> button;
+    tt::Handle<tt::UIImage> fillImg;
+    tt::Handle<tt::Timer> timer;
+    std::vector<tt::Handle<tt::GameObject>> visibleElementsOnDone;
+    // Cool-down length in seconds, read at each click: the remote skip cool-down unless a test sets one.
+    std::function<float()> cooldownSeconds = [] { return static_cast<float>(RemoteConfigControl::skipLevelCooldown); };
 
     // Replaces every click listener by one that runs `action`, then the cool-down.
     void AddListener(std::function<void()> action);
@@ -34,4 +34,4 @@ private:
     void OnDone();
 };
 
-}  // namespace tt
+}  // namespace game

@@ -1,31 +1,31 @@
-#include "engine/ui/button_lighting_effect.h"
+#include "game/ui/widgets/button_lighting_effect.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/shader.h"
 
-namespace tt {
+namespace game {
 
 ButtonLightingEffect::ButtonLightingEffect()
-    : brightnessId_(Shader::PropertyToID("_Brightness")),
-      cosAngleId_(Shader::PropertyToID("_CosAngle")),
-      sinAngleId_(Shader::PropertyToID("_SinAngle")),
-      tilingOffsetId_(Shader::PropertyToID("_LightTilingOffset")) {}
+    : brightnessId_(tt::Shader::PropertyToID("_Brightness")),
+      cosAngleId_(tt::Shader::PropertyToID("_CosAngle")),
+      sinAngleId_(tt::Shader::PropertyToID("_SinAngle")),
+      tilingOffsetId_(tt::Shader::PropertyToID("_LightTilingOffset")) {}
 
 void ButtonLightingEffect::OnEnable() {
     if (material) material->SetFloat(brightnessId_, 0.0f);
-    if (UIImage* image = targetImg.Get()) image->material = material;
+    if (tt::UIImage* image = targetImg.Get()) image->material = material;
     tween.Kill();
-    tween = Tween::Float(0.0f, 1.0f, duration, [this](float t) { ApplySweep(t); })
+    tween = tt::Tween::Float(0.0f, 1.0f, duration, [this](float t) { ApplySweep(t); })
                 .SetDelay(delay)
-                .SetLoops(-1, LoopType::Restart)
+                .SetLoops(-1, tt::LoopType::Restart)
                 .SetTarget(*this);
 }
 
 void ButtonLightingEffect::OnDisable() {
     tween.Kill();
-    if (UIImage* image = targetImg.Get()) image->material = nullptr;
+    if (tt::UIImage* image = targetImg.Get()) image->material = nullptr;
 }
 
 void ButtonLightingEffect::ApplySweep(float t) {
@@ -40,4 +40,4 @@ void ButtonLightingEffect::ApplySweep(float t) {
                                   startOffset.y + (endOffset.y - startOffset.y) * c));
 }
 
-}  // namespace tt
+}  // namespace game

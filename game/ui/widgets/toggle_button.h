@@ -12,15 +12,15 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 
-namespace tt {
+namespace game {
 
-class ToggleButtonBase : public Component {
+class ToggleButtonBase : public tt::Component {
 public:
-    Handle<Button> button;  // by default the Button on the same object
+    tt::Handle<tt::Button> button;  // by default the Button on the same object
     std::function<void()> OnClickAction;
     bool isToggled = false;
 
-    Button* GetButton() const { return button.Get(); }
+    tt::Button* GetButton() const { return button.Get(); }
     bool IsToggled() const { return isToggled; }
     // Stores a changed state, runs OnClickAction when it turned on, and always
     // refreshes the look.
@@ -32,22 +32,22 @@ public:
 
 // The shared colours of toggle buttons (a settings asset).
 struct ToggleButtonConfig {
-    Color mainNormalColor = colors::WHITE;
-    Color mainToggledColor = colors::WHITE;
-    Color iconNormalColor = colors::WHITE;
-    Color iconToggledColor = colors::WHITE;
-    Color textNormalColor = colors::WHITE;
-    Color textToggledColor = colors::WHITE;
+    tt::Color mainNormalColor = tt::colors::WHITE;
+    tt::Color mainToggledColor = tt::colors::WHITE;
+    tt::Color iconNormalColor = tt::colors::WHITE;
+    tt::Color iconToggledColor = tt::colors::WHITE;
+    tt::Color textNormalColor = tt::colors::WHITE;
+    tt::Color textToggledColor = tt::colors::WHITE;
 };
 
 class ToggleButton : public ToggleButtonBase {
 public:
-    Handle<UIImage> mainBtnImg;
-    Handle<UIImage> iconImg;
-    Handle<UIImage> boder;
-    std::shared_ptr<Sprite> icontap;
-    std::shared_ptr<Sprite> iconuntap;
-    Handle<Text> textMesh;  // optional
+    tt::Handle<tt::UIImage> mainBtnImg;
+    tt::Handle<tt::UIImage> iconImg;
+    tt::Handle<tt::UIImage> boder;
+    std::shared_ptr<tt::Sprite> icontap;
+    std::shared_ptr<tt::Sprite> iconuntap;
+    tt::Handle<tt::Text> textMesh;  // optional
     std::shared_ptr<ToggleButtonConfig> toggleButtonConfig;
 
     void UpdateToggleState() override;
@@ -55,10 +55,12 @@ public:
 
 class ToggleButtonTick : public ToggleButtonBase {
 public:
-    Handle<UIImage> tickImg;  // by default the image of the second child
+    tt::Handle<tt::UIImage> tickImg;  // by default the image of the second child
 
-    void Awake() override;
     void UpdateToggleState() override;
+
+private:
+    tt::UIImage* Tick();
 };
 
-}  // namespace tt
+}  // namespace game

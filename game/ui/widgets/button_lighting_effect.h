@@ -11,13 +11,13 @@
 #include "engine/render/material.h"
 #include "engine/ui/ui_image.h"
 
-namespace tt {
+namespace game {
 
-class ButtonLightingEffect : public Component {
+class ButtonLightingEffect : public tt::Component {
 public:
     using Curve = std::function<float(float)>;
 
-    std::shared_ptr<Material> material;
+    std::shared_ptr<tt::Material> material;
     int angle = 0;  // degrees
     float brightness = 1.0f;
     float scaleX = 1.0f;
@@ -28,8 +28,8 @@ public:
     float delay = 0.0f;
     Curve offsetCurve = [](float t) { return t; };
     Curve brightCurve = [](float t) { return t; };
-    Tween tween;
-    Handle<UIImage> targetImg;
+    tt::Tween tween;
+    tt::Handle<tt::UIImage> targetImg;
 
     ButtonLightingEffect();
 
@@ -45,4 +45,4 @@ private:
     int tilingOffsetId_;
 };
 
-}  // namespace tt
+}  // namespace game

@@ -1,8 +1,10 @@
-#include "engine/ui/toggle_button_group.h"
+#include "game/ui/widgets/toggle_button_group.h"
 
-namespace tt {
+namespace game {
 
-void ToggleButtonGroup::Awake() {
+// Collected when the group wires itself, a frame after it starts, so buttons the scene adds
+// after the group are found too.
+void ToggleButtonGroup::CollectChildButtons() {
     if (!toggleButtons.empty()) return;
     for (ToggleButtonBase* toggle : gameObject().GetComponentsInChildren<ToggleButtonBase>(true)) {
         if (&toggle->gameObject() != &gameObject()) toggleButtons.emplace_back(toggle);
@@ -13,8 +15,9 @@ void ToggleButtonGroup::Start() {
     StartRoutine(WireAfterOneFrame());
 }
 
-Routine ToggleButtonGroup::WireAfterOneFrame() {
-    co_await NextFrame();
+tt::Routine ToggleButtonGroup::WireAfterOneFrame() {
+    co_await tt::NextFrame();
+    CollectChildButtons();
     for (size_t i = 0; i < toggleButtons.size(); ++i) {
         ToggleButtonBase* toggle = toggleButtons[i].Get();
         if (!toggle || !toggle->GetButton()) continue;
@@ -33,4 +36,4 @@ void ToggleButtonGroup::OnToggleButton(int index, bool isFirst) {
     }
 }
 
-}  // namespace tt
+}  // namespace game

@@ -13,12 +13,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
-namespace tt {
+namespace game {
 
-class PanelAnimator : public Component {
+class PanelAnimator : public tt::Component {
 public:
-    Handle<CanvasGroup> canvasGroup;      // by default the group on the same object
-    Handle<RectTransform> rectTransform;  // by default the rect on the same object
+    tt::Handle<tt::CanvasGroup> canvasGroup;      // by default the group on the same object
+    tt::Handle<tt::RectTransform> rectTransform;  // by default the rect on the same object
     glm::vec2 startAnchoredPosition{0.0f};
     glm::vec2 hiddenAnchoredPosition{0.0f};
 
@@ -34,8 +34,8 @@ protected:
 private:
     void StopRunning();
 
-    Tween fade_;
-    Tween slide_;
+    tt::Tween fade_;
+    tt::Tween slide_;
 };
 
 // The menu panels' animator: fade-in time set per panel, fade-out editor-set.
@@ -57,4 +57,4 @@ public:
     void ShowClose(std::function<void()> OnComplete = {}) { Close(FADE_DURATION, std::move(OnComplete)); }
 };
 
-}  // namespace tt
+}  // namespace game

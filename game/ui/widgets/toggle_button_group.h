@@ -7,27 +7,31 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/ui/toggle_button.h"
+#include "game/ui/widgets/toggle_button.h"
 
-namespace tt {
+namespace game {
 
-class ToggleButtonGroup : public Component {
+class ToggleButtonGroup : public tt::Component {
 public:
     int toggleIndex = 0;
     // By default every toggle button among the group's children.
-    std::vector<Handle<ToggleButtonBase>> toggleButtons;
+    std::vector<tt::Handle<ToggleButtonBase>> toggleButtons;
 
     int ToggleIndex() const { return toggleIndex; }
-    const std::vector<Handle<ToggleButtonBase>>& ToggleButtons() const { return toggleButtons; }
+    // Collects the child buttons first when none were given.
+    const std::vector<tt::Handle<ToggleButtonBase>>& ToggleButtons() {
+        CollectChildButtons();
+        return toggleButtons;
+    }
 
     void OnToggleButton(int index, bool isFirst);
     void Toggle(int index) { OnToggleButton(index, false); }
 
-    void Awake() override;
     void Start() override;
 
 private:
-    Routine WireAfterOneFrame();
+    tt::Routine WireAfterOneFrame();
+    void CollectChildButtons();
 };
 
-}  // namespace tt
+}  // namespace game
