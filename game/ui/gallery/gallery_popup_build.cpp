@@ -79,6 +79,7 @@ GalleryItemFrame& BuildFrame(tt::Scene& scene, tt::Transform& list, const Galler
     frame->lockByLevelsText = levelText;
     tt::Text* adText = nullptr;
     frame->unlockByAds = &BuildLock(scene, t, "AdLock", PURPLE, "ad", &adText);
+    frame->unlockByAds->GetComponent<tt::UIImage>()->color = AD_VEIL;
     adText->text = "Watch to open";
     adText->fontSize = 48;
     tt::Handle<GalleryItemFrame> handle(frame);

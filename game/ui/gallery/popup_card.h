@@ -36,6 +36,7 @@ using ui_style::SKY;
 using ui_style::YELLOW;
 inline const tt::Color BAND = ui_style::BACKGROUND_TOP;
 inline const tt::Color LOCK_VEIL{0.23f, 0.20f, 0.33f, 0.62f};  // over a locked picture or pen
+inline const tt::Color AD_VEIL{0.56f, 0.36f, 0.90f, 0.30f};     // lighter: the prize shows through
 inline const tt::Color TRACK = tt::ColorFromHex("#E6E1EE");    // the empty part of a progress bar
 
 struct PopupCard {

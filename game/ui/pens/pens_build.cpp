@@ -54,6 +54,7 @@ PencilSkin& BuildSlot(tt::Scene& scene, tt::Transform& list, const PenSkinItem& 
                                                              .fontSize = 46, .color = tt::colors::WHITE});
     slot->unlockLevel = &level;
     slot->unlockAds = &BuildVeil(scene, face.transform(), "AdLock", PURPLE, "ad");
+    slot->unlockAds->GetComponent<tt::UIImage>()->color = AD_VEIL;
     auto& adIcon = BuildImage(scene, face.transform(), {.name = "AdIcon", .rect = At({1, 1}, {84, 84}, {-36, -36}),
                                                         .color = YELLOW, .cornerRadius = 42});
     BuildImage(scene, adIcon.transform(), {.name = "Icon", .rect = Centered({56, 56}), .sprite = Icon("play"),
