@@ -22,6 +22,7 @@ AdInfo FullScreenAdUnit::Info(const std::string& placement) const {
 
 void FullScreenAdUnit::Emit(const char* name, std::function<void()> call, nlohmann::json fields) {
     fields["unit"] = unitId_;
+    fields["format"] = format_;
     runtime_.Log(network_, "callback", name, std::move(fields));
     runtime_.Deliver(std::move(call));
 }
