@@ -12,6 +12,10 @@
 namespace game {
 
 namespace {
+// Counts the interstitials asked for directly, so ShowInterstitial can tell whether anyone took up
+// its ad-break post.
+int directRequests = 0;
+
 // Wraps an action so that it runs at most once, however many paths reach it.
 AdsUtility::Action Once(AdsUtility::Action action) {
     if (!action) return nullptr;
@@ -38,13 +42,14 @@ void AdsUtility::ShowInterstitial(const std::string& position, Action closeActio
         ShowInterstitialDirect(position, close);
         return;
     }
-    const bool wasRunning = CoolAdsBreak::IsBreakRunning();
+    const int requestsBefore = directRequests;
     Post(ShowAdBreak{position, close});
-    // Nobody ran the curtain (no hub listening): the interstitial still comes, and the caller goes on.
-    if (!wasRunning && !CoolAdsBreak::IsBreakRunning()) ShowInterstitialDirect(position, close);
+    // Nobody took the post up (no hub listening): the interstitial still comes, and the caller goes on.
+    if (!CoolAdsBreak::IsBreakRunning() && directRequests == requestsBefore) ShowInterstitialDirect(position, close);
 }
 
 void AdsUtility::ShowInterstitialDirect(const std::string& position, Action closeAction) {
+    ++directRequests;
     Action close = Once(std::move(closeAction));
     if (AdManager* manager = AdManager::Instance()) {
         manager->ShowInterstitialAd(position, close, nullptr, nullptr);

@@ -90,6 +90,20 @@ TEST_F(AdsFixture, WithoutAHubTheInterstitialIsShownDirectly) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(AdsFixture, AHubWithoutACurtainShowsTheInterstitialOnce) {
+    StartChannels();
+    Advance(10.5);
+    const auto hub = game::On<game::ShowAdBreak>(
+        [](const game::ShowAdBreak& e) { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
+    int closed = 0;
+    game::AdsUtility::ShowInterstitial("next_level", [&] { ++closed; });
+    EXPECT_EQ(AdLines("call", "Show").size(), 1u);
+    EXPECT_EQ(closed, 0) << "the close waits for the ad";
+    Advance(2.2);
+    EXPECT_EQ(closed, 1);
+    game::EventController::Instance().OnNotify.Remove(hub);
+}
+
 class ConsentStep : public AdsFixture {
 protected:
     void Configure(const std::string& preset, double latency = 0.2, const std::string& error = "") {
