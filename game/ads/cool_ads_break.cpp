@@ -130,4 +130,12 @@ void CoolAdsBreak::EndHold() {
         if (complete) complete();
 }
 
+void ShowAdBreakCurtain(std::function<void()> onComplete) {
+    if (CoolAdsBreak* curtain = CoolAdsBreak::Instance()) {
+        curtain->Show(std::move(onComplete));
+        return;
+    }
+    if (onComplete) onComplete();
+}
+
 }  // namespace game

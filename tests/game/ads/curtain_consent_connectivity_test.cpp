@@ -26,7 +26,7 @@ protected:
         // The hub's handler: the curtain, then the interstitial when the hold has passed.
         hub = game::On<game::ShowAdBreak>([this](const game::ShowAdBreak& e) {
             ++breaks;
-            curtain->Show([e] { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
+            game::ShowAdBreakCurtain([e] { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
         });
         Advance(STEP);
     }
