@@ -177,6 +177,22 @@ TEST_F(ConsentStep, ThePlayersAnswerOnTheFormIsStored) {
     EXPECT_EQ(tt::ConsentService::Instance().ChoiceText(), "declined");
 }
 
+TEST_F(ConsentStep, ThePrivacyButtonAsksAgainAndStoresTheNewAnswer) {
+    Configure("decline");
+    Advance(1.0);
+    ASSERT_FALSE(game::UserData::Current().hasGivenConsent);
+    tt::ConsentSettings consent;
+    consent.latency = 0.1;
+    consent.preset = "accept";
+    tt::ConsentService::Instance().Configure(consent, &tt::RealTimeScheduler::Main(), &adsLog);
+    std::optional<std::optional<std::string>> result;
+    game::ConsentController::ShowPrivacyOptionsForm([&](std::optional<std::string> error) { result = error; });
+    Advance(0.2);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(game::UserData::Current().hasGivenConsent);
+    EXPECT_EQ(tt::ConsentService::Instance().ChoiceText(), "accepted");
+}
+
 class Connectivity : public AdsFixture {
 protected:
     void SetUp() override {
