@@ -88,8 +88,11 @@ HouseAdView& HouseAdView::Build(tt::Scene& scene) {
 
 void HouseAdView::OnDestroy() {
     if (tt::AdPresenters::FullScreen() == this) tt::AdPresenters::SetFullScreen(nullptr);
-    // An ad on screen still ends for the network.
-    if (showing_) Close();
+    // An ad on screen still ends for the network (without a reward it did not earn).
+    if (showing_) {
+        showing_ = false;
+        if (auto closed = std::exchange(events_.closed, nullptr)) closed();
+    }
 }
 
 void HouseAdView::Present(const tt::HouseAdRequest& request, tt::HouseAdEvents events) {
