@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/ui/toast.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_manager_admob.h"
 #include "game/ads/cool_ads_break.h"
@@ -15,6 +16,7 @@ namespace {
 // Counts the interstitials asked for directly, so ShowInterstitial can tell whether anyone took up
 // its ad-break post.
 int directRequests = 0;
+std::atomic<bool> grantRewards{false};
 
 // Wraps an action so that it runs at most once, however many paths reach it.
 AdsUtility::Action Once(AdsUtility::Action action) {
@@ -69,6 +71,11 @@ void AdsUtility::ShowRewarded(const std::string& position, Action succeedAction,
         manager->ShowRewardedAd(position, succeed, failed);
         return;
     }
+    // No ad channel (tools, tests): the granting switch still pays.
+    if (GrantRewards()) {
+        Run(succeed);
+        return;
+    }
     failed();
 }
 
@@ -92,7 +99,9 @@ bool AdsUtility::IsBannerVisible() {
 
 void AdsUtility::ShowAppOpenAd(Action actionDone, const std::string& position) {
     Action done = Once(std::move(actionDone));
-    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance()) {
+    AdsManagerAdmob* second = AdsManagerAdmob::Instance();
+    tt::log::Info("Ads: app-open requested at \"{}\"{}", position, second ? "" : " (no ad network)");
+    if (second) {
         second->ShowAppOpenAd(done, position);
         return;
     }
@@ -104,11 +113,7 @@ void AdsUtility::ShowMessage(const std::string& message) {
         second->ShowMessage(message);
         return;
     }
-    tt::log::Info("Toast: {}", message);
-}
-
-namespace {
-std::atomic<bool> grantRewards{false};
+    tt::Toast::Show(message);
 }
 
 void AdsUtility::SetGrantRewards(bool grant) { grantRewards = grant; }
