@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -60,8 +59,8 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 using HeldValue = std::variant<int, float, std::string>;
 
-// The values as compiled, copied before anything can change them: the class-wide values are
-// initialised before this file's own statics because their definitions come first.
+// The values as compiled, copied before anything can change them (the instance is made on first use,
+// and nothing reads the cache before the program starts).
 std::vector<HeldValue> TakeSnapshot() {
     std::vector<HeldValue> values;
     for (const ConfigField& field : Fields()) std::visit([&](auto* v) { values.emplace_back(*v); }, field.value);
@@ -131,12 +130,15 @@ void RemoteConfigControl::Start() {
 }
 
 void RemoteConfigControl::Initialize() {
+    // The service's defaults are the compiled ones, not the values held now (which may come from the
+    // cache): a later fetch without a key brings back its compiled default.
     std::vector<std::pair<std::string, tt::ConfigDefault>> defaults;
-    for (const ConfigField& field : Fields()) {
-        std::visit(Overloaded{[&](int* v) { defaults.emplace_back(field.key, std::int64_t{*v}); },
-                              [&](float* v) { defaults.emplace_back(field.key, double{*v}); },
-                              [&](std::string* v) { defaults.emplace_back(field.key, *v); }},
-                   field.value);
+    for (std::size_t i = 0; i < Fields().size(); ++i) {
+        const char* key = Fields()[i].key;
+        std::visit(Overloaded{[&](int v) { defaults.emplace_back(key, std::int64_t{v}); },
+                              [&](float v) { defaults.emplace_back(key, double{v}); },
+                              [&](const std::string& v) { defaults.emplace_back(key, v); }},
+                   COMPILED_DEFAULTS[i]);
     }
     Service().SetDefaults(defaults);
     tt::log::Info("RemoteConfig configured and ready!");
@@ -240,13 +242,6 @@ void RemoteConfigControl::LoadCachedData() {
     ParseIdAdmobBidding();
 }
 
-void RemoteConfigControl::RestoreDefaults() {
-    for (std::size_t i = 0; i < Fields().size(); ++i) {
-        std::visit([&](auto* v) { *v = std::get<std::remove_pointer_t<decltype(v)>>(COMPILED_DEFAULTS[i]); },
-                   Fields()[i].value);
-    }
-    rateLevels.clear();
-    idsAdmobBidding.clear();
-}
+void RemoteConfigControl::RestoreDefaults() { RemoteValues::Reset(); }
 
 }  // namespace game

@@ -78,12 +78,15 @@ protected:
         auto* control = engine.scenes().activeScene().CreateObject("RemoteConfigControl").AddComponent<RC>();
         control->OnFetchDone.Add([&] { ++fetchDoneCount; });
         control->Initialize();
+        WaitForFetchEnd(fetchDoneCount);
+        return control;
+    }
+    void WaitForFetchEnd(const int& fetchDoneCount) {
         for (int i = 0; i < 5000 && fetchDoneCount == 0; ++i) {
             tt::RunMainThreadPosts();
             engine.Tick(0.016);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return control;
     }
 
     tt::Engine engine;
@@ -207,6 +210,40 @@ TEST_F(RemoteConfigControlTest, CachedValuesAreRestoredWhenTheControlWakes) {
     EXPECT_FLOAT_EQ(RC::taichi_Threshold, 0.2f);
     EXPECT_EQ(RC::chooseColorShowAdStep, 5);
     EXPECT_EQ(RC::skipLevelCooldown, 80);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(RemoteConfigControlTest, AKeyMissingFromALaterFetchFallsBackToItsCompiledDefault) {
+    UseSource(R"({"skipLevelCooldown":12,"modetesting":2})");
+    int done = 0;
+    RemoteConfigControl* control = FetchOnce(done);
+    ASSERT_EQ(RC::skipLevelCooldown, 12);
+
+    // The next launch starts from the cache, then fetches a configuration without those keys.
+    RC::RestoreDefaults();
+    RC::LoadCachedData();
+    EXPECT_EQ(RC::skipLevelCooldown, 12) << "offline, the cached value holds";
+    UseSource(R"({"levelRateData":"4"})");
+    done = 0;
+    control->Initialize();
+    WaitForFetchEnd(done);
+    EXPECT_EQ(RC::skipLevelCooldown, 80);
+    EXPECT_EQ(RC::modetesting, 0);
+    EXPECT_EQ(RC::rateLevels, (std::vector<int>{4}));
+}
+
+TEST(RemoteValues, TheClassWideNamesReadTheOneInstanceAndResetRestoresIt) {
+    game::RemoteValues::Current().skipLevelCooldown = 3;
+    EXPECT_EQ(RC::skipLevelCooldown, 3);
+    RC::rateLevels = {9};
+    game::RemoteValues::Reset();
+    EXPECT_EQ(RC::skipLevelCooldown, 80);
+    EXPECT_TRUE(RC::rateLevels.empty());
 }
 
 }  // namespace
