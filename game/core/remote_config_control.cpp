@@ -20,25 +20,28 @@ using RC = RemoteConfigControl;
 struct ConfigField {
     const char* key;
     std::variant<int*, float*, std::string*> value;
+    // Numbers below this make no sense (a negative interval, a zero cooldown): such a value keeps
+    // the one held.
+    double least = -std::numeric_limits<double>::infinity();
 };
 
 const std::vector<ConfigField>& Fields() {
     static const std::vector<ConfigField> fields{
-        {"interstitialAds_Interval", &RC::interstitialAds_Interval},
-        {"bannerCollapAd_Interval", &RC::bannerCollapAd_Interval},
-        {"taichi_Threshold", &RC::taichi_Threshold},
+        {"interstitialAds_Interval", &RC::interstitialAds_Interval, 0},
+        {"bannerCollapAd_Interval", &RC::bannerCollapAd_Interval, 0},
+        {"taichi_Threshold", &RC::taichi_Threshold, 0},
         {"levelRateData", &RC::levelRateData},
-        {"minLevelShowForceAds", &RC::minLevelShowForceAds},
-        {"minLevelShowAdEachStep", &RC::minLevelShowAdEachStep},
+        {"minLevelShowForceAds", &RC::minLevelShowForceAds, 0},
+        {"minLevelShowAdEachStep", &RC::minLevelShowAdEachStep, 0},
         {"id_Admob_Bidding", &RC::id_Admob_Bidding},
-        {"levelShowAdsBanner", &RC::levelShowAdsBanner},
+        {"levelShowAdsBanner", &RC::levelShowAdsBanner, 0},
         {"startTheme", &RC::startTheme},
-        {"timeReloadBannerAdmob", &RC::timeReloadBannerAdmob},
+        {"timeReloadBannerAdmob", &RC::timeReloadBannerAdmob, 1},
         {"modetesting", &RC::modetesting},
         {"isShowRewardEndGame", &RC::isShowRewardEndGame},
-        {"checkInternetInterval", &RC::checkInternetInterval},
+        {"checkInternetInterval", &RC::checkInternetInterval, 1},
         {"isShowAdEachStep", &RC::isShowAdEachStep},
-        {"skipLevelCooldown", &RC::skipLevelCooldown},
+        {"skipLevelCooldown", &RC::skipLevelCooldown, 1},
         {"coloringShowAdStep", &RC::coloringShowAdStep},
         {"chooseColorShowAdStep", &RC::chooseColorShowAdStep},
         {"levelPreset", &RC::levelPreset},
@@ -100,6 +103,18 @@ float NarrowToFloat(double value, float held) {
     if (!std::isfinite(value)) return held;
     constexpr double LARGEST = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
+}
+
+// Sets `held` to `candidate` unless it is below the field's least value; `origin` names where it came
+// from for the log line.
+template <class Number>
+void Accept(const ConfigField& field, Number& held, Number candidate, const char* origin) {
+    if (candidate >= field.least) {
+        held = candidate;
+        return;
+    }
+    tt::log::Warn("{} value of \"{}\" ({}) is below {}: kept {}", origin, field.key, candidate, field.least,
+                  held);
 }
 
 }  // namespace
@@ -176,8 +191,10 @@ void RemoteConfigControl::RefrectProperties() {
     for (const ConfigField& field : Fields()) {
         const tt::ConfigValue value = Service().GetValue(field.key);
         // A server text that does not read as the key's type keeps the value held now.
-        std::visit(Overloaded{[&](int* v) { *v = NarrowToInt(value.LongValue(*v)); },
-                              [&](float* v) { *v = NarrowToFloat(value.DoubleValue(*v), *v); },
+        std::visit(Overloaded{[&](int* v) { Accept(field, *v, NarrowToInt(value.LongValue(*v)), "Remote"); },
+                              [&](float* v) {
+                                  Accept(field, *v, NarrowToFloat(value.DoubleValue(*v), *v), "Remote");
+                              },
                               [&](std::string* v) { *v = value.StringValue(); }},
                    field.value);
     }
@@ -219,15 +236,19 @@ void RemoteConfigControl::SaveData() {
 
 void RemoteConfigControl::LoadCachedData() {
     for (const ConfigField& field : Fields()) {
-        std::visit(Overloaded{[&](int* v) { *v = tt::PlayerPrefs::GetInt(field.key, *v); },
-                              [&](float* v) { *v = tt::PlayerPrefs::GetFloat(field.key, *v); },
-                              [&](std::string* v) { *v = tt::PlayerPrefs::GetString(field.key, *v); }},
-                   field.value);
+        std::visit(
+            Overloaded{
+                [&](int* v) { Accept(field, *v, tt::PlayerPrefs::GetInt(field.key, *v), "Cached"); },
+                [&](float* v) { Accept(field, *v, tt::PlayerPrefs::GetFloat(field.key, *v), "Cached"); },
+                [&](std::string* v) { *v = tt::PlayerPrefs::GetString(field.key, *v); }},
+            field.value);
     }
     ParseData();
     ParseIdAdmobBidding();
 }
 
-void RemoteConfigControl::RestoreDefaults() { RemoteValues::Reset(); }
+void RemoteConfigControl::RestoreDefaults() {
+    RemoteValues::Reset();
+}
 
 }  // namespace game
