@@ -109,6 +109,7 @@ protected:
     bool done = false;
     void Configure(const std::string& preset, double latency = 0.2, const std::string& error = "") {
         tt::ConsentSettings consent;
+        consent.required = true;
         consent.latency = latency;
         consent.preset = preset;
         consent.error = error;
