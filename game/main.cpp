@@ -10,6 +10,8 @@
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
 #include "game/audio/audio_master_mixer_volumes.h"
+#include "game/autoplay/autoplay_driver.h"
+#include "game/autoplay/autoplay_registry.h"
 #include "game/core/core_services.h"
 #include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
@@ -25,8 +27,24 @@ int main(int argc, char** argv) {
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    std::string firstScene = "game";
+    cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
+        ->check(CLI::IsMember({"game", "demo"}));
+    std::string autoplayRequest;
+    cli.add_option("--autoplay", autoplayRequest,
+                   "Let a bot play through injected input, e.g. drawing:3; exit 0 when done, 4 when stuck");
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
+
+    std::unique_ptr<game::autoplay::Bot> bot;
+    if (!autoplayRequest.empty()) {
+        std::string error;
+        bot = game::autoplay::CreateBot(autoplayRequest, error);
+        if (!bot) {
+            std::cerr << "tracetint: " << error << "\n";
+            return 2;
+        }
+    }
 
     if (!options.dataDir.empty()) tt::SetDataDir(options.dataDir);
     // A missing content folder is not fatal: features that need content log and carry on.
@@ -47,8 +65,11 @@ int main(int argc, char** argv) {
         tt::InstallAssetLoaderPump(engine.scenes().activeScene());
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
-        game::SetUpScenes(engine);
+        if (bot) game::autoplay::InstallAutoplay(engine.scenes().activeScene(), std::move(bot));
+        game::SetUpScenes(engine, firstScene);
     });
     tt::AudioEngine::SetCurrent(nullptr);
+    // A run that started a bot ends with the bot's verdict (unless the app itself failed).
+    if (!autoplayRequest.empty() && exitCode == tt::EXIT_OK) return game::autoplay::AutoplayExitCode();
     return exitCode;
 }

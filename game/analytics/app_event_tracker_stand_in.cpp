@@ -93,6 +93,8 @@ void AppEventTracker::PushEvent_LoadingScreenEnd() {
     Send("loading_screen", {{"action_name", "_end"}, {"screen_name", "_start_game"}});
 }
 
+void AppEventTracker::LogEventML(const std::string& eventName) { Send(eventName.c_str(), {}); }
+
 void AppEventTracker::PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName) {
     Send("click_button", {{"button_name", buttonName}, {"position", position}, {"level", std::to_string(level)}});
 }

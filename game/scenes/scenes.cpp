@@ -1,6 +1,8 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/core/log.h"
 #include "game/scenes/demo_scene.h"
+#include "game/scenes/game_scene.h"
 
 namespace game {
 
@@ -8,9 +10,10 @@ namespace {
 constexpr int DEMO_SCENE = 0;
 }
 
-void SetUpScenes(tt::Engine& engine) {
+void SetUpScenes(tt::Engine& engine, const std::string& firstScene) {
     engine.scenes().Register(DEMO_SCENE, "Demo", demo::BuildDemoScene);
-    engine.scenes().LoadScene(DEMO_SCENE);
+    engine.scenes().Register(GAME_SCENE, "Game", BuildGameScene);
+    engine.scenes().LoadScene(firstScene == "demo" ? DEMO_SCENE : GAME_SCENE);
 }
 
 }  // namespace game

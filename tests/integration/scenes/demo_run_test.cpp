@@ -27,7 +27,8 @@ struct RunResult {
 
 RunResult RunTracetint(const std::string& arguments) {
     RunResult result;
-    const std::string command = "SDL_AUDIODRIVER=dummy " + TRACETINT + " " + arguments + " 2>&1";
+    // These runs check the app shell on the engine demo scene.
+    const std::string command = "SDL_AUDIODRIVER=dummy " + TRACETINT + " --scene demo " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     std::array<char, 512> buffer;

@@ -1,0 +1,208 @@
+#include "game/autoplay/drawing_bot.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <glm/geometric.hpp>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/autoplay/autoplay_registry.h"
+#include "game/core/user_data.h"
+#include "game/drawing/flow/script.h"
+#include "game/drawing/flow/stage_rules.h"
+#include "game/ui/drawing_hud/drawing_hud_names.h"
+
+namespace game::autoplay {
+
+namespace {
+namespace names = DrawingHudNames;
+
+constexpr float PAINT_SPEED = 70.0f;    // world units per second of the pencil's target
+constexpr float GOAL_REACHED = 1.0f;    // close enough to a check point to wait for the pencil
+constexpr float EDGE_MARGIN = 0.08f;    // share of the screen kept free at each edge while dragging
+constexpr float TAP_PAUSE = 0.3f;       // seconds between two taps: the screen answers the first one
+
+// The screen centre of a UI element that a press would reach: active, visible, not blocked.
+std::optional<glm::vec2> TappableCentre(const char* name) {
+    tt::GameObject* object = tt::GameObject::Find(name);
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    const tt::CanvasGroup::Effect effect = tt::CanvasGroup::EffectOn(*object);
+    if (!effect.blocksRaycasts || !effect.interactable || effect.alpha < 0.99f) return std::nullopt;
+    const auto* rect = object->GetComponent<tt::RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->ScreenCenter();
+}
+
+bool IsActive(const std::string& name) {
+    tt::GameObject* object = tt::GameObject::Find(name);
+    return object && object->activeInHierarchy();
+}
+
+class DrawingBot : public Bot {
+public:
+    explicit DrawingBot(int levels) : levels_(levels) {}
+
+    void Step(Context& context) override {
+        const Script* script = tt::FindObjectOfType<Script>();
+        if (!script) return;
+        Finger& finger = context.finger();
+        if (finished_ >= levels_) {
+            // Done once the level after the last one played is on screen.
+            if (script->levelInstance && script->levelInstance.Get() != leftLevel_) context.Finish();
+            return;
+        }
+        if (!script->levelInstance || !script->pencilInstance) return;
+        if (tt::Time::time() < nextTapTime_) return;
+        const int level = UserData::Current().level;
+        if (level != seenLevel_) {
+            seenLevel_ = level;
+            context.Progress();
+        }
+        if (const Tap next = TapButton(context, names::NEXT_BUTTON); next != Tap::None) {
+            if (next == Tap::Tapped) {
+                ++finished_;
+                leftLevel_ = script->levelInstance.Get();
+            }
+            return;
+        }
+        if (TapButton(context, names::DONE_BUTTON) != Tap::None) return;
+        if (const auto colour = ColourToChoose()) {
+            if (TapButton(context, names::COLOR_BUTTON[*colour]) != Tap::None) return;
+        }
+        if (!script->canDraw) {
+            finger.Up();
+            return;
+        }
+        if (script->drawMode == DrawMode::Line) {
+            Trace(*script, context);
+        } else {
+            Paint(*script, context);
+        }
+    }
+
+    std::string Describe() const override {
+        return fmt::format("drawing: {} of {} levels played, on level {}", finished_, levels_, seenLevel_);
+    }
+
+private:
+    enum class Tap { None, Lifted, Tapped };
+
+    // Taps the element if it can be tapped; a finger still down is lifted first, so that the
+    // tap is a press of its own.
+    Tap TapButton(Context& context, const char* name) {
+        const auto centre = TappableCentre(name);
+        if (!centre) return Tap::None;
+        Finger& finger = context.finger();
+        if (finger.IsDown()) {
+            finger.Up();
+            return Tap::Lifted;
+        }
+        spdlog::info("Autoplay taps \"{}\"", name);
+        finger.Tap(*centre);
+        nextTapTime_ = tt::Time::time() + TAP_PAUSE;
+        context.Progress();
+        return Tap::Tapped;
+    }
+
+    // The accurate colour glows; a child would pick it.
+    static std::optional<int> ColourToChoose() {
+        if (!TappableCentre(names::COLOR_BUTTON[0])) return std::nullopt;
+        for (int i = 0; i < 3; ++i)
+            if (IsActive(std::string(names::COLOR_GLOW) + std::to_string(i))) return i;
+        return 0;
+    }
+
+    static glm::vec2 Centre() { return glm::vec2(tt::Screen::size()) * 0.5f; }
+
+    void Trace(const Script& script, Context& context) {
+        Finger& finger = context.finger();
+        if (!script.currentMasterOutline) return;
+        const MasterOutline& outline = script.currentMasterOutline->outline;
+        if (outline.IsCompleted() || script.outlineCompleted) {
+            finger.Up();
+            context.Progress();
+            return;
+        }
+        // Holding anywhere on the paper traces; the centre is clear of the HUD.
+        if (!finger.IsDown()) finger.Down(Centre());
+        const float drawn = outline.GetDrawLength();
+        if (drawn > lastDrawn_ + 0.01f || drawn < lastDrawn_) context.Progress();
+        lastDrawn_ = drawn;
+    }
+
+    void Paint(const Script& script, Context& context) {
+        Finger& finger = context.finger();
+        const tt::Camera* camera = tt::Camera::main();
+        if (!script.currentColorArea || !camera) return;
+        const ColorArea& area = script.currentColorArea->area;
+        if (area.IsCompleted()) {
+            finger.Up();
+            return;
+        }
+        const auto& uncovered = area.UncoveredPoints();
+        if (uncovered.size() != lastUncovered_) {
+            lastUncovered_ = uncovered.size();
+            context.Progress();
+        }
+        if (uncovered.empty()) return;
+        if (!finger.IsDown()) {
+            finger.Down(Centre());
+            return;
+        }
+        // The pencil's target moves with the finger's movement (× the drag gain): steer it
+        // towards the uncovered check point nearest to the pencil.
+        const glm::vec2 pencil = script.pencilInstance->GetPosition();
+        const glm::vec2 target = script.pencilTargetPosition;
+        glm::vec2 goal = uncovered.front();
+        float best = std::numeric_limits<float>::max();
+        for (const glm::vec2& point : uncovered) {
+            const float d = glm::distance(point, pencil);
+            if (d < best) {
+                best = d;
+                goal = point;
+            }
+        }
+        glm::vec2 step = goal - target;
+        if (glm::length(step) < GOAL_REACHED) return;  // wait for the pencil to catch up
+        const float maxStep = PAINT_SPEED * tt::Time::deltaTime();
+        if (glm::length(step) > maxStep) step = glm::normalize(step) * maxStep;
+        const glm::vec2 origin = glm::vec2(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}));
+        const glm::vec2 unit = glm::vec2(camera->WorldToScreenPoint({1.0f, 1.0f, 0.0f})) - origin;
+        const glm::vec2 next = finger.Position() + step / StageRules::PAINT_DRAG_GAIN * unit;
+        const glm::vec2 screen(tt::Screen::size());
+        if (glm::any(glm::lessThan(next, screen * EDGE_MARGIN)) ||
+            glm::any(glm::greaterThan(next, screen * (1.0f - EDGE_MARGIN)))) {
+            finger.Up();  // out of room: lift and put the finger down again in the middle
+            return;
+        }
+        finger.MoveTo(next);
+    }
+
+    int levels_;
+    int finished_ = 0;
+    int seenLevel_ = 0;
+    float lastDrawn_ = 0.0f;
+    size_t lastUncovered_ = 0;
+    float nextTapTime_ = 0.0f;
+    const LevelController* leftLevel_ = nullptr;  // only compared, never followed
+};
+}  // namespace
+
+std::unique_ptr<Bot> MakeDrawingBot(const std::string& argument, std::string& error) {
+    const auto levels = CountArgument(argument, 1, error);
+    if (!levels) return nullptr;
+    return std::make_unique<DrawingBot>(*levels);
+}
+
+namespace {
+const bool registered = RegisterBot("drawing", MakeDrawingBot);
+}
+
+}  // namespace game::autoplay
