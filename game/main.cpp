@@ -4,29 +4,35 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/assets/asset_loader_pump.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
+#include "game/ads/ad_services.h"
+#include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/autoplay/autoplay_driver.h"
 #include "game/autoplay/autoplay_registry.h"
 #include "game/core/core_services.h"
-#include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
-    game::LevelPreviewRequest preview;
-    game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    game::AdServicesOptions adsOptions;
+    cli.add_option("--ads", adsOptions.adsFile, "Ad networks and consent settings (JSON; see README \"Ads\")");
+    cli.add_flag("--offline", adsOptions.offline, "Start with the network unreachable");
+    std::string analytics = "available";
+    cli.add_option("--analytics", analytics, "The analytics service: available or unavailable")
+        ->check(CLI::IsMember({"available", "unavailable"}));
+    bool grantRewards = false;
+    cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad fills and pays its reward at once");
     std::string firstScene = "game";
     cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
         ->check(CLI::IsMember({"game", "demo"}));
@@ -51,20 +57,18 @@ int main(int argc, char** argv) {
     if (!options.contentDir.empty()) tt::SetContentRoot(options.contentDir);
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
-    if (preview.Requested()) {
-        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
-        return game::RunLevelPreview(preview);
-    }
+    spdlog::set_level(options.logLevel);
 
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
-        // Sound goes to the audio device (silent without one); finished asset loads complete first
-        // thing in every frame.
+        // Sound goes to the audio device (silent without one).
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
-        tt::InstallAssetLoaderPump(engine.scenes().activeScene());
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
+        adsOptions.analyticsUnavailable = analytics == "unavailable";
+        game::AdsUtility::SetGrantRewards(grantRewards);
+        game::InstallAdServices(engine.scenes().activeScene(), adsOptions);
         if (bot) game::autoplay::InstallAutoplay(engine.scenes().activeScene(), std::move(bot));
         game::SetUpScenes(engine, firstScene);
     });

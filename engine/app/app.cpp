@@ -12,14 +12,13 @@
 #include "engine/app/platform_events.h"
 #include "engine/app/screenshot.h"
 #include "engine/app/script_player.h"
+#include "engine/assets/asset_loader_pump.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
-#include "engine/render/graphics.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/storage/storage_paths.h"
@@ -60,6 +59,8 @@ std::filesystem::path ScreenshotFolder(const AppOptions& options) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const SceneSetup& setup) {
+    spdlog::debug("Content root {}", ContentRoot());
+    spdlog::debug("Data folder {}", DataDir().string());
     std::optional<ScriptPlayer> script;
     if (!options.scriptFile.empty()) {
         std::string error;
@@ -72,15 +73,15 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     }
 
     std::string error;
-    auto window = GlWindow::Create(
+    auto gl = GlSession::Create(
         {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, error);
-    if (!window) {
+    if (!gl) {
         std::fprintf(stderr, "tracetint: %s\n", error.c_str());
         return EXIT_STARTUP_FAILED;
     }
+    GlWindow* window = &gl->window();
+    GlRenderDevice* device = &gl->device();
     PlatformEvents::InstallSignalHandlers();
-    auto device = std::make_unique<GlRenderDevice>();
-    Graphics::SetDevice(device.get());
     UpdateScreen(*window);
 
     int exitCode = EXIT_OK;
@@ -90,6 +91,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         Time::SetMaximumDeltaTime(MAX_FRAME_STEP);
         SeedGlobalRandom(options);
         Input::Reset();
+        InstallAssetLoaderPump(engine);
         setup(engine);
 
         PlatformEvents events;
@@ -136,9 +138,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         spdlog::info("Application quit");
         engine.SendApplicationQuit();
     }
-    Graphics::SetDevice(nullptr);
-    device.reset();
-    window.reset();
+    gl.reset();
     SDL_Quit();
     return exitCode;
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/autoplay/autoplay_registry.h"
+#include "game/autoplay/common_screens.h"
 #include "game/core/user_data.h"
 #include "game/drawing/flow/script.h"
 #include "game/drawing/flow/stage_rules.h"
@@ -27,18 +28,9 @@ namespace names = DrawingHudNames;
 constexpr float PAINT_SPEED = 70.0f;    // world units per second of the pencil's target
 constexpr float GOAL_REACHED = 1.0f;    // close enough to a check point to wait for the pencil
 constexpr float EDGE_MARGIN = 0.08f;    // share of the screen kept free at each edge while dragging
-constexpr float TAP_PAUSE = 0.3f;       // seconds between two taps: the screen answers the first one
-
-// The screen centre of a UI element that a press would reach: active, visible, not blocked.
-std::optional<glm::vec2> TappableCentre(const char* name) {
-    tt::GameObject* object = tt::GameObject::Find(name);
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const tt::CanvasGroup::Effect effect = tt::CanvasGroup::EffectOn(*object);
-    if (!effect.blocksRaycasts || !effect.interactable || effect.alpha < 0.99f) return std::nullopt;
-    const auto* rect = object->GetComponent<tt::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->ScreenCenter();
-}
+constexpr float TAP_PAUSE = 0.3f;
+constexpr int BLOCKED_FRAMES = 4;       // frames without the target getting closer before a flick
+constexpr float BLOCKED_SHARE = 0.25f;  // share of a frame's move that must bring the target closer       // seconds between two taps: the screen answers the first one
 
 bool IsActive(const std::string& name) {
     tt::GameObject* object = tt::GameObject::Find(name);
@@ -50,6 +42,7 @@ public:
     explicit DrawingBot(int levels) : levels_(levels) {}
 
     void Step(Context& context) override {
+        if (screens_.Answer(context)) return;
         const Script* script = tt::FindObjectOfType<Script>();
         if (!script) return;
         Finger& finger = context.finger();
@@ -88,7 +81,24 @@ public:
     }
 
     std::string Describe() const override {
-        return fmt::format("drawing: {} of {} levels played, on level {}", finished_, levels_, seenLevel_);
+        std::string where = fmt::format("drawing: {} of {} levels played, on level {}", finished_, levels_, seenLevel_);
+        if (const Script* script = tt::FindObjectOfType<Script>(); script && script->levelInstance) {
+            if (script->drawMode == DrawMode::Line) {
+                where += fmt::format(", tracing outline {}", script->currentMasterOutlineIndex + 1);
+            } else if (script->currentColorArea) {
+                const ColorArea& area = script->currentColorArea->area;
+                where += fmt::format(", colouring area {} ({} of {} check points left", script->currentColorAreaIndex + 1,
+                                     area.UncoveredPoints().size(), area.CheckPoints().size());
+                if (!area.UncoveredPoints().empty())
+                    where += fmt::format(", the next at ({:.1f}, {:.1f})", area.UncoveredPoints().front().x,
+                                         area.UncoveredPoints().front().y);
+                if (script->pencilInstance)
+                    where += fmt::format(", pencil at ({:.1f}, {:.1f})", script->pencilInstance->GetPosition().x,
+                                         script->pencilInstance->GetPosition().y);
+                where += ")";
+            }
+        }
+        return where;
     }
 
 private:
@@ -154,6 +164,9 @@ private:
         if (uncovered.empty()) return;
         if (!finger.IsDown()) {
             finger.Down(Centre());
+            blockedFrames_ = 0;
+            lastRemaining_ = std::numeric_limits<float>::max();
+            lastStep_ = 0.0f;
             return;
         }
         // The pencil's target moves with the finger's movement (× the drag gain): steer it
@@ -171,8 +184,25 @@ private:
         }
         glm::vec2 step = goal - target;
         if (glm::length(step) < GOAL_REACHED) return;  // wait for the pencil to catch up
+        // Held at the area's border (the goal lies in another part of the area): a quick flick
+        // takes the target across the gap in one frame.
+        const float remaining = glm::length(step);
+        const bool gained = lastRemaining_ - remaining >= BLOCKED_SHARE * lastStep_ && lastStep_ > 0.0f;
+        blockedFrames_ = gained || (blockedFrames_ == 0 && lastStep_ == 0.0f) ? 0 : blockedFrames_ + 1;
+        lastRemaining_ = remaining;
         const float maxStep = PAINT_SPEED * tt::Time::deltaTime();
-        if (glm::length(step) > maxStep) step = glm::normalize(step) * maxStep;
+        const bool flick = blockedFrames_ >= BLOCKED_FRAMES;
+        if (blockedFrames_ > 0 && !flick) {
+            lastStep_ = 0.0f;  // hold still (keeping room on the screen for the flick)
+            return;
+        }
+        if (flick) {
+            blockedFrames_ = 0;
+            lastRemaining_ = std::numeric_limits<float>::max();
+        } else if (glm::length(step) > maxStep) {
+            step = glm::normalize(step) * maxStep;
+        }
+        lastStep_ = glm::length(step);
         const glm::vec2 origin = glm::vec2(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}));
         const glm::vec2 unit = glm::vec2(camera->WorldToScreenPoint({1.0f, 1.0f, 0.0f})) - origin;
         const glm::vec2 next = finger.Position() + step / StageRules::PAINT_DRAG_GAIN * unit;
@@ -185,12 +215,16 @@ private:
         finger.MoveTo(next);
     }
 
+    CommonScreens screens_;
     int levels_;
     int finished_ = 0;
     int seenLevel_ = 0;
     float lastDrawn_ = 0.0f;
     size_t lastUncovered_ = 0;
     float nextTapTime_ = 0.0f;
+    float lastRemaining_ = std::numeric_limits<float>::max();
+    float lastStep_ = 0.0f;
+    int blockedFrames_ = 0;
     const LevelController* leftLevel_ = nullptr;  // only compared, never followed
 };
 }  // namespace

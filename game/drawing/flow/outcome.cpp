@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "game/ads/ads_utility.h"
 #include "game/analytics/app_event_tracker.h"
+#include "game/analytics/tracker.h"
 #include "game/analytics/attribution.h"
 #include "game/core/remote_config_control.h"
 #include "game/core/user_data.h"
@@ -93,7 +94,7 @@ void Script::OnWin() {
     }
     FitCamera(currentBound, false, false);
     AppEventTracker::PushEvent_FinishLevel(Level(), LevelMode::_draw_color, tt::Time::time() - timeFromLevelStart);
-    AppEventTracker::LogEventML(fmt::format("LevelStatus_End_{}", Level()));
+    Tracker::LogEventML(fmt::format("LevelStatus_End_{}", Level()));
     Attribution::TrackLevelWin(Level());
 }
 

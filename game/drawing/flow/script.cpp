@@ -10,6 +10,7 @@
 #include "engine/device/device.h"
 #include "game/ads/ads_utility.h"
 #include "game/analytics/app_event_tracker.h"
+#include "game/analytics/tracker.h"
 #include "game/core/events.h"
 #include "game/core/option_settings.h"
 #include "game/core/stat_extension.h"
@@ -176,7 +177,7 @@ void Script::BuildLevel(std::shared_ptr<const LevelTemplate> content) {
                                           Level() == 1 && t.isEasterLevel ? "easter" : "");
     if (captureImageUIController) captureImageUIController->Stop();
     if (captureCamera) captureCamera->SetEnabled(false);
-    AppEventTracker::LogEventML(fmt::format("LevelStatus_Start_{}", Level()));
+    Tracker::LogEventML(fmt::format("LevelStatus_Start_{}", Level()));
 }
 
 std::shared_ptr<tt::Sprite> Script::LevelIcon() const {
