@@ -29,6 +29,7 @@ constexpr float PAINT_SPEED = 70.0f;    // world units per second of the pencil'
 constexpr float GOAL_REACHED = 1.0f;    // close enough to a check point to wait for the pencil
 constexpr float EDGE_MARGIN = 0.08f;    // share of the screen kept free at each edge while dragging
 constexpr float TAP_PAUSE = 0.3f;
+constexpr float PRESS_OFFSET = 0.38f;   // share of the screen between the middle and a fresh press
 constexpr int BLOCKED_FRAMES = 4;       // frames without the target getting closer before a flick
 constexpr float BLOCKED_SHARE = 0.25f;  // share of a frame's move that must bring the target closer       // seconds between two taps: the screen answers the first one
 
@@ -163,7 +164,8 @@ private:
         }
         if (uncovered.empty()) return;
         if (!finger.IsDown()) {
-            finger.Down(Centre());
+            finger.Down(pressAt_.value_or(Centre()));
+            pressAt_.reset();
             blockedFrames_ = 0;
             lastRemaining_ = std::numeric_limits<float>::max();
             lastStep_ = 0.0f;
@@ -209,7 +211,11 @@ private:
         const glm::vec2 screen(tt::Screen::size());
         if (glm::any(glm::lessThan(next, screen * EDGE_MARGIN)) ||
             glm::any(glm::greaterThan(next, screen * (1.0f - EDGE_MARGIN)))) {
-            finger.Up();  // out of room: lift and put the finger down again in the middle
+            // Out of room: lift, and press again on the far side from where the move goes.
+            const glm::vec2 move = step / StageRules::PAINT_DRAG_GAIN * unit;
+            const float room = std::min(screen.x, screen.y) * PRESS_OFFSET;
+            pressAt_ = Centre() - (glm::length(move) > 0.0f ? glm::normalize(move) * room : glm::vec2(0.0f));
+            finger.Up();
             return;
         }
         finger.MoveTo(next);
@@ -224,6 +230,7 @@ private:
     float nextTapTime_ = 0.0f;
     float lastRemaining_ = std::numeric_limits<float>::max();
     float lastStep_ = 0.0f;
+    std::optional<glm::vec2> pressAt_;
     int blockedFrames_ = 0;
     const LevelController* leftLevel_ = nullptr;  // only compared, never followed
 };

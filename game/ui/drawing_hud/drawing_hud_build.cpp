@@ -15,6 +15,8 @@ constexpr int CONFETTI_FLAKES = 36;
 constexpr int RESULT_PICTURE_SIDE = 768;
 constexpr float ROUND_BUTTON = 140.0f;
 constexpr float COLOR_BUTTON = 190.0f;
+// Bottom controls sit above the banner strip (about 170 canvas units tall).
+constexpr float BOTTOM_ROW_Y = 330.0f;
 
 const tt::Color CHARCOAL = ColorFromHex("#2B2B2B");
 const tt::Color SHADOW{0.36f, 0.25f, 0.45f, 0.18f};
@@ -82,7 +84,7 @@ void BuildPlayTop(tt::Scene& scene, tt::Transform& root, const HudSpriteSource& 
 
 void BuildColorButtons(tt::Scene& scene, tt::Transform& root, PlayUIController& hud) {
     tt::GameObject& group = ui::BuildPanel(scene, root, {.name = names::COLOR_BUTTONS,
-                                                         .rect = ui::Bottom({1080, 300}, 190), .canvasGroup = true});
+                                                         .rect = ui::Bottom({1080, 300}, BOTTOM_ROW_Y), .canvasGroup = true});
     hud.colorButtonsCanvasGroup = group.GetComponent<tt::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {
         const ui::RectDef rect = ui::Centered(glm::vec2{COLOR_BUTTON}, {(i - 1) * 290.0f, 0.0f});
@@ -109,7 +111,7 @@ void BuildColorButtons(tt::Scene& scene, tt::Transform& root, PlayUIController& 
 }
 
 void BuildDoneButton(tt::Scene& scene, tt::Transform& root, const HudSpriteSource& sprites, PlayUIController& hud) {
-    tt::Button& done = RoundButton(scene, root, sprites, names::DONE_BUTTON, ui::Bottom({220, 220}, 190),
+    tt::Button& done = RoundButton(scene, root, sprites, names::DONE_BUTTON, ui::Bottom({220, 220}, BOTTOM_ROW_Y),
                                    ColorFromHex("#3FAF5A"), "done", false);  // it fades alone
     hud.buttonDone = &done;
     hud.drawColorDoneButton = done.gameObject().GetComponent<tt::UIImage>();
@@ -134,18 +136,18 @@ void BuildWinPanel(tt::Scene& scene, tt::Transform& root, const HudSpriteSource&
     hud.levelCompletedBottomCanvasGroup = bottom.GetComponent<tt::CanvasGroup>();
     tt::GameObject& normal = ui::BuildPanel(scene, bottom.transform(), {.name = "NormalWin"});
     hud.buttonNormalWin = &normal;
-    tt::Button& next = PillButton(scene, normal.transform(), names::NEXT_BUTTON, ui::Bottom({500, 170}, 220),
+    tt::Button& next = PillButton(scene, normal.transform(), names::NEXT_BUTTON, ui::Bottom({500, 170}, BOTTOM_ROW_Y + 30),
                                   ColorFromHex("#3FAF5A"), "NEXT");
     next.onClick.AddListener([&hud] { hud.NextLevel(); });
     hud.buttonNext = &next;
     tt::Button& replay = RoundButton(scene, normal.transform(), sprites, names::REPLAY_BUTTON,
-                                     ui::At({0.5f, 0.0f}, {150, 150}, {-380, 220}), ColorFromHex("#F59B2F"), "replay");
+                                     ui::At({0.5f, 0.0f}, {150, 150}, {-380, BOTTOM_ROW_Y + 30}), ColorFromHex("#F59B2F"), "replay");
     replay.onClick.AddListener([&hud] { hud.ReplayLevel(); });
     hud.buttonReplay = &replay;
     tt::GameObject& gallery = ui::BuildPanel(scene, bottom.transform(), {.name = "GalleryWin"});
     hud.buttonGalleryWin = &gallery;
     tt::Button& galleryDone = PillButton(scene, gallery.transform(), names::GALLERY_DONE_BUTTON,
-                                         ui::Bottom({500, 170}, 220), ColorFromHex("#3FAF5A"), "DONE");
+                                         ui::Bottom({500, 170}, BOTTOM_ROW_Y + 30), ColorFromHex("#3FAF5A"), "DONE");
     galleryDone.onClick.AddListener([&hud] { hud.DoneGalleryLevel(); });
     hud.buttonGalleryDone = &galleryDone;
 
@@ -169,7 +171,7 @@ PlayUIController& BuildDrawingHud(tt::Scene& scene, tt::Transform& canvas, const
     // The free region between the top bar and the colour buttons, with a little paper around the
     // picture; read by the camera framing.
     ui::BuildRect(scene, root.transform(), names::PLAY_REGION_LOWER,
-                  {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {50, 340}, .size = {0, 0}});
+                  {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .position = {50, BOTTOM_ROW_Y + 150}, .size = {0, 0}});
     ui::BuildRect(scene, root.transform(), names::PLAY_REGION_UPPER,
                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .position = {-50, -290}, .size = {0, 0}});
     BuildPlayTop(scene, root.transform(), sprites, *hud);

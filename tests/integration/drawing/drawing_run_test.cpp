@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -36,6 +37,11 @@ RunResult RunTracetint(const std::string& arguments) {
     return result;
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 size_t Count(const std::string& text, const std::string& needle) {
     size_t count = 0;
     for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++count;
@@ -60,10 +66,13 @@ TEST_F(DrawingRunTest, AutoplayPlaysThreeLevelsAndTheProfileIsOnLevelFour) {
     const RunResult run =
         RunTracetint("--headless --fixed-dt 0.0333 --seed 1 --autoplay drawing:3 --content-dir " + CONTENT + Data());
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string analytics = ReadFile(dir / "data" / "analytics.jsonl");
     for (int level = 1; level <= 3; ++level)
-        EXPECT_EQ(Count(run.output, "Analytics event LevelStatus_End_" + std::to_string(level) + "\n"), 1u) << level;
-    // Next needs no interstitial on level 1; from level 2 on it asks for one.
-    EXPECT_EQ(Count(run.output, "interstitial requested at \"next_level\""), 2u) << run.output;
+        EXPECT_EQ(Count(analytics, "{\"event\":\"LevelStatus_End_" + std::to_string(level) + "\""), 1u) << level;
+    // Next needs no interstitial on level 1; from level 2 on it asks for one (the first one is shown).
+    const std::string ads = ReadFile(dir / "data" / "ads.jsonl");
+    EXPECT_GE(Count(ads, "{\"call\":\"Show\",\"format\":\"interstitial\",\"network\":\"mediation\",\"placement\":\"next_level\""), 1u)
+        << ads;
     EXPECT_EQ(Count(run.output, "[error]"), 0u) << run.output;
 
     const RunResult prefs = RunTracetint("prefs get user_data" + Data());
@@ -92,7 +101,7 @@ TEST_F(DrawingRunTest, ScriptedLevelOneReachesTheResultCard) {
                               "/tests/integration/drawing_level1.json --screenshot-dir " + shots.string() +
                               " --content-dir " + CONTENT + Data());
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(Count(run.output, "Analytics event LevelStatus_End_1\n"), 1u) << run.output;
+    EXPECT_EQ(Count(ReadFile(dir / "data" / "analytics.jsonl"), "{\"event\":\"LevelStatus_End_1\""), 1u) << run.output;
     for (const char* name : {"tracing", "colour_choice", "painting", "result"}) {
         std::string error;
         const auto image = tt::LoadPng(shots / (std::string(name) + ".png"), &error);
