@@ -54,9 +54,8 @@ TEST_F(GalleryRunTest, APictureLeftAfterTwoAreasResumesAtTheThird) {
 
     run = Run({"--autoplay", "gallery:santa:1"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Gallery picture \"santa\": areas 1 to 2 are done; area 3 is played"),
-              std::string::npos)
-        << run.output;
+    // Areas 1 and 2 show filled at once; the third is the one played.
+    EXPECT_NE(run.output.find("Gallery picture \"santa\": resumed at area 3 of 9"), std::string::npos) << run.output;
     EXPECT_NE(Entry(Profile(), "santa").find("\"stepLevel\":3"), std::string::npos) << Profile();
 }
 
