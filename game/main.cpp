@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    std::string firstScene = "game";
+    cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
+        ->check(CLI::IsMember({"game", "demo"}));
     game::AdServicesOptions adsOptions;
     cli.add_option("--ads", adsOptions.adsFile, "Ad networks and consent settings (JSON; see README \"Ads\")");
     cli.add_flag("--offline", adsOptions.offline, "Start with the network unreachable");
@@ -33,9 +36,6 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"available", "unavailable"}));
     bool grantRewards = false;
     cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad fills and pays its reward at once");
-    std::string firstScene = "game";
-    cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
-        ->check(CLI::IsMember({"game", "demo"}));
     std::string autoplayRequest;
     cli.add_option("--autoplay", autoplayRequest,
                    "Let a bot play through injected input, e.g. drawing:3; exit 0 when done, 4 when stuck");
@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
 
+    game::AdsUtility::SetGrantRewards(grantRewards);
+    // The start-up object initialises the remote configuration once analytics is ready.
+    coreOptions.fetchRemoteConfigOnStart = firstScene != "game";
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
@@ -67,7 +70,6 @@ int main(int argc, char** argv) {
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         adsOptions.analyticsUnavailable = analytics == "unavailable";
-        game::AdsUtility::SetGrantRewards(grantRewards);
         game::InstallAdServices(engine.scenes().activeScene(), adsOptions);
         if (bot) game::autoplay::InstallAutoplay(engine.scenes().activeScene(), std::move(bot));
         game::SetUpScenes(engine, firstScene);

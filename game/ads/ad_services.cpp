@@ -106,11 +106,11 @@ void InstallAdServices(tt::Scene& scene, const AdServicesOptions& options) {
     tt::DontDestroyOnLoad(HouseAdView::Build(scene).gameObject());
     tt::DontDestroyOnLoad(InternetConnectionManager::Build(scene).gameObject());
     tt::DontDestroyOnLoad(ConsentPopup::Build(scene).gameObject());
-    if (options.startConsent) {
-        tt::GameObject& consent = scene.CreateObject("ConsentController");
-        consent.AddComponent<ConsentController>();
-        tt::DontDestroyOnLoad(consent);
-    }
+}
+
+void BuildConsentStep(tt::Scene& gameScene, std::function<void()> onConsentDone) {
+    gameScene.CreateObject("ConsentController").AddComponent<ConsentController>()->onConsentDone =
+        std::move(onConsentDone);
 }
 
 }  // namespace game

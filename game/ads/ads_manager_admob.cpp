@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/main_thread_queue.h"
+#include "engine/ui/toast.h"
 #include "game/ads/ad_constants.h"
 #include "game/ads/interval_gate.h"
 #include "game/ads/revenue_accounting.h"
@@ -267,8 +268,12 @@ void AdsManagerAdmob::HideBanner() {
 }
 
 void AdsManagerAdmob::ShowMessage(const std::string& msg) {
-    tt::log::Info("Toast: {}", msg);
-    if (toastSink) toastSink(msg);
+    if (toastSink) {
+        tt::log::Info("Toast: {}", msg);
+        toastSink(msg);
+        return;
+    }
+    tt::Toast::Show(msg);
 }
 
 }  // namespace game

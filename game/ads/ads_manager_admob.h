@@ -57,7 +57,7 @@ public:
     bool isShowingAppOpenAds = false;
     // Whether the first loading screen has finished (banners stay hidden until then); default: done.
     std::function<bool()> isFirstLoadingCompleted;
-    // Where toasts go (the screen's toast view); none: logged only.
+    // Where toasts go; none: the screen's toast (tt::Toast).
     std::function<void(const std::string&)> toastSink;
 
     static inline std::string openAdPosition;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "engine/ui/toast.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ads_manager_admob.h"
 #include "game/ads/cool_ads_break.h"
@@ -12,6 +13,11 @@
 namespace game {
 
 namespace {
+// Counts the interstitials asked for directly, so ShowInterstitial can tell whether anyone took up
+// its ad-break post.
+int directRequests = 0;
+std::atomic<bool> grantRewards{false};
+
 // Wraps an action so that it runs at most once, however many paths reach it.
 AdsUtility::Action Once(AdsUtility::Action action) {
     if (!action) return nullptr;
@@ -38,13 +44,14 @@ void AdsUtility::ShowInterstitial(const std::string& position, Action closeActio
         ShowInterstitialDirect(position, close);
         return;
     }
-    const bool wasRunning = CoolAdsBreak::IsBreakRunning();
+    const int requestsBefore = directRequests;
     Post(ShowAdBreak{position, close});
-    // Nobody ran the curtain (no hub listening): the interstitial still comes, and the caller goes on.
-    if (!wasRunning && !CoolAdsBreak::IsBreakRunning()) ShowInterstitialDirect(position, close);
+    // Nobody took the post up (no hub listening): the interstitial still comes, and the caller goes on.
+    if (!CoolAdsBreak::IsBreakRunning() && directRequests == requestsBefore) ShowInterstitialDirect(position, close);
 }
 
 void AdsUtility::ShowInterstitialDirect(const std::string& position, Action closeAction) {
+    ++directRequests;
     Action close = Once(std::move(closeAction));
     if (AdManager* manager = AdManager::Instance()) {
         manager->ShowInterstitialAd(position, close, nullptr, nullptr);
@@ -62,6 +69,11 @@ void AdsUtility::ShowRewarded(const std::string& position, Action succeedAction,
     };
     if (AdManager* manager = AdManager::Instance()) {
         manager->ShowRewardedAd(position, succeed, failed);
+        return;
+    }
+    // No ad channel (tools, tests): the granting switch still pays.
+    if (GrantRewards()) {
+        Run(succeed);
         return;
     }
     failed();
@@ -87,7 +99,9 @@ bool AdsUtility::IsBannerVisible() {
 
 void AdsUtility::ShowAppOpenAd(Action actionDone, const std::string& position) {
     Action done = Once(std::move(actionDone));
-    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance()) {
+    AdsManagerAdmob* second = AdsManagerAdmob::Instance();
+    tt::log::Info("Ads: app-open requested at \"{}\"{}", position, second ? "" : " (no ad network)");
+    if (second) {
         second->ShowAppOpenAd(done, position);
         return;
     }
@@ -99,11 +113,7 @@ void AdsUtility::ShowMessage(const std::string& message) {
         second->ShowMessage(message);
         return;
     }
-    tt::log::Info("Toast: {}", message);
-}
-
-namespace {
-std::atomic<bool> grantRewards{false};
+    tt::Toast::Show(message);
 }
 
 void AdsUtility::SetGrantRewards(bool grant) { grantRewards = grant; }

@@ -35,22 +35,22 @@ CoolAdsBreak& CoolAdsBreak::Build(tt::Scene& scene) {
     self.cg = shade.GetComponent<tt::CanvasGroup>();
     tt::GameObject& panel = ui::BuildPanel(scene, shade.transform(),
                                            {.name = ads_names::AD_BREAK_PANEL,
-                                            .rect = ui::Centered({900.0f, 620.0f}, {0.0f, self.baseY}),
+                                            .rect = ui::Centered({900.0f, 560.0f}, {0.0f, self.baseY}),
                                             .color = tt::ColorFromHex("#FFF8EC"),
                                             .cornerRadius = 70.0f});
     self.adsBreakImg = panel.GetComponent<tt::RectTransform>();
     ui::BuildImage(scene, panel.transform(),
-                   {.name = "AdBreakBadge", .rect = ui::Top({300.0f, 300.0f}, 110.0f),
+                   {.name = "AdBreakBadge", .rect = ui::Top({300.0f, 300.0f}, 40.0f),
                     .color = tt::ColorFromHex("#FFD36E"), .cornerRadius = 150.0f});
     self.selectedSprite = &ui::BuildImage(scene, panel.transform(),
-                                          {.name = ads_names::AD_BREAK_PICTURE, .rect = ui::Top({240.0f, 240.0f}, 80.0f),
+                                          {.name = ads_names::AD_BREAK_PICTURE, .rect = ui::Top({240.0f, 240.0f}, 40.0f),
                                            .preserveAspect = true});
     self.textTitle = &ui::BuildText(scene, panel.transform(),
-                                    {.name = ads_names::AD_BREAK_TITLE, .rect = ui::Top({820.0f, 110.0f}, -250.0f),
+                                    {.name = ads_names::AD_BREAK_TITLE, .rect = ui::Top({820.0f, 110.0f}, -270.0f),
                                      .text = "", .fontSize = 72.0f, .color = tt::ColorFromHex("#FF6F61"),
                                      .bestFit = true});
     self.textcontent = &ui::BuildText(scene, panel.transform(),
-                                      {.name = ads_names::AD_BREAK_TEXT, .rect = ui::Top({780.0f, 200.0f}, -370.0f),
+                                      {.name = ads_names::AD_BREAK_TEXT, .rect = ui::Top({780.0f, 180.0f}, -420.0f),
                                        .text = "", .fontSize = 52.0f, .color = tt::ColorFromHex("#4A4063"),
                                        .weight = tt::FontWeight::Regular, .bestFit = true});
     self.titleRest_ = self.textTitle->rectTransform().anchoredPosition;
@@ -128,6 +128,14 @@ void CoolAdsBreak::EndHold() {
     onComplete_.clear();
     for (auto& complete : completions)
         if (complete) complete();
+}
+
+void ShowAdBreakCurtain(std::function<void()> onComplete) {
+    if (CoolAdsBreak* curtain = CoolAdsBreak::Instance()) {
+        curtain->Show(std::move(onComplete));
+        return;
+    }
+    if (onComplete) onComplete();
 }
 
 }  // namespace game

@@ -64,4 +64,7 @@ private:
     tt::Sequence adsEaseSequence_;
 };
 
+// What the hub's ShowAdBreak handler runs: the curtain when there is one, else `onComplete` at once.
+void ShowAdBreakCurtain(std::function<void()> onComplete);
+
 }  // namespace game

@@ -44,19 +44,19 @@ HouseAdView& HouseAdView::Build(tt::Scene& scene) {
     tt::GameObject& card = ui::BuildPanel(scene, screen.transform(),
                                           {.name = "HouseAdCard", .rect = ui::Centered({880.0f, 1180.0f}, {0.0f, 20.0f}),
                                            .color = tt::ColorFromHex("#FFFFFF"), .cornerRadius = 80.0f});
-    ui::BuildImage(scene, card.transform(), {.name = "HouseAdPictureBack", .rect = ui::Top({640.0f, 640.0f}, -60.0f),
+    ui::BuildImage(scene, card.transform(), {.name = "HouseAdPictureBack", .rect = ui::Top({640.0f, 640.0f}, -380.0f),
                                              .color = tt::ColorFromHex("#FFF1D6"), .cornerRadius = 320.0f});
     self.picture_ = &ui::BuildImage(scene, card.transform(),
-                                    {.name = "HouseAdPicture", .rect = ui::Top({520.0f, 520.0f}, -120.0f),
+                                    {.name = "HouseAdPicture", .rect = ui::Top({520.0f, 520.0f}, -380.0f),
                                      .preserveAspect = true});
-    ui::BuildText(scene, card.transform(), {.name = "HouseAdTitle", .rect = ui::Top({800.0f, 120.0f}, -730.0f),
+    ui::BuildText(scene, card.transform(), {.name = "HouseAdTitle", .rect = ui::Top({800.0f, 120.0f}, -800.0f),
                                             .text = "Play coloring mode!", .fontSize = 80.0f,
                                             .color = tt::ColorFromHex("#FF6F61"), .bestFit = true});
-    ui::BuildText(scene, card.transform(), {.name = "HouseAdSubtitle", .rect = ui::Top({760.0f, 90.0f}, -840.0f),
+    ui::BuildText(scene, card.transform(), {.name = "HouseAdSubtitle", .rect = ui::Top({760.0f, 90.0f}, -900.0f),
                                             .text = "Tap a colour, fill a picture!", .fontSize = 52.0f,
                                             .color = tt::ColorFromHex("#4A4063"), .weight = tt::FontWeight::Regular});
     tt::Button& play = ui::BuildButton(scene, card.transform(),
-                                       {.name = ads_names::HOUSE_AD_PLAY, .rect = ui::Bottom({560.0f, 160.0f}, 70.0f),
+                                       {.name = ads_names::HOUSE_AD_PLAY, .rect = ui::Bottom({560.0f, 160.0f}, 150.0f),
                                         .color = tt::ColorFromHex("#5CC96B"), .cornerRadius = 80.0f, .label = "PLAY",
                                         .labelSize = 72.0f});
     play.onClick.AddListener([&self] {
@@ -79,7 +79,7 @@ HouseAdView& HouseAdView::Build(tt::Scene& scene) {
     close.onClick.AddListener([&self] { self.Close(); });
     self.close_ = &close.gameObject();
     self.rewardText_ = &ui::BuildText(scene, screen.transform(),
-                                      {.name = "HouseAdRewardText", .rect = ui::Bottom({900.0f, 100.0f}, 70.0f),
+                                      {.name = "HouseAdRewardText", .rect = ui::Bottom({900.0f, 100.0f}, 110.0f),
                                        .text = "", .fontSize = 54.0f, .color = tt::ColorFromHex("#FFFFFF")});
     screen.SetActive(false);
     tt::AdPresenters::SetFullScreen(&self);
@@ -88,8 +88,11 @@ HouseAdView& HouseAdView::Build(tt::Scene& scene) {
 
 void HouseAdView::OnDestroy() {
     if (tt::AdPresenters::FullScreen() == this) tt::AdPresenters::SetFullScreen(nullptr);
-    // An ad on screen still ends for the network.
-    if (showing_) Close();
+    // An ad on screen still ends for the network (without a reward it did not earn).
+    if (showing_) {
+        showing_ = false;
+        if (auto closed = std::exchange(events_.closed, nullptr)) closed();
+    }
 }
 
 void HouseAdView::Present(const tt::HouseAdRequest& request, tt::HouseAdEvents events) {

@@ -34,19 +34,19 @@ InternetConnectionManager& InternetConnectionManager::Build(tt::Scene& scene) {
                                            {.name = "NoInternetPanel", .rect = ui::Centered({860.0f, 760.0f}),
                                             .color = tt::ColorFromHex("#FFFFFF"), .cornerRadius = 70.0f});
     self.rectTransform_ = panel.GetComponent<tt::RectTransform>();
-    ui::BuildImage(scene, panel.transform(), {.name = "NoInternetBadge", .rect = ui::Top({200.0f, 200.0f}, -60.0f),
+    ui::BuildImage(scene, panel.transform(), {.name = "NoInternetBadge", .rect = ui::Top({200.0f, 200.0f}, -150.0f),
                                               .color = tt::ColorFromHex("#FFD36E"), .cornerRadius = 100.0f});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetBadgeText", .rect = ui::Top({200.0f, 200.0f}, -60.0f),
+    ui::BuildText(scene, panel.transform(), {.name = "NoInternetBadgeText", .rect = ui::Top({200.0f, 200.0f}, -150.0f),
                                              .text = "!", .fontSize = 130.0f, .color = tt::ColorFromHex("#FFFFFF")});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetTitle", .rect = ui::Top({760.0f, 100.0f}, -290.0f),
+    ui::BuildText(scene, panel.transform(), {.name = "NoInternetTitle", .rect = ui::Top({760.0f, 100.0f}, -320.0f),
                                              .text = "No internet", .fontSize = 70.0f,
                                              .color = tt::ColorFromHex("#FF6F61")});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetText", .rect = ui::Top({720.0f, 130.0f}, -400.0f),
+    ui::BuildText(scene, panel.transform(), {.name = "NoInternetText", .rect = ui::Top({720.0f, 130.0f}, -440.0f),
                                              .text = "Check your connection, then tap Retry.", .fontSize = 46.0f,
                                              .color = tt::ColorFromHex("#4A4063"), .weight = tt::FontWeight::Regular,
                                              .bestFit = true});
     tt::Button& retry = ui::BuildButton(scene, panel.transform(),
-                                        {.name = ads_names::NO_INTERNET_RETRY, .rect = ui::Bottom({520.0f, 150.0f}, 60.0f),
+                                        {.name = ads_names::NO_INTERNET_RETRY, .rect = ui::Bottom({520.0f, 150.0f}, 130.0f),
                                          .color = tt::ColorFromHex("#5CC96B"), .cornerRadius = 75.0f, .label = "Retry",
                                          .labelSize = 60.0f});
     // The popup's only listener: Retry.

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/log.h"
 #include "engine/services/analytics_service.h"
 #include "game/analytics/attribution_tokens.h"
 
@@ -14,8 +15,14 @@ void TrackCount(std::span<const attribution_tokens::CountToken> tokens, int coun
 }
 }  // namespace
 
-void Attribution::TrackLaunch(int session) { TrackCount(attribution_tokens::LAUNCH, session); }
-void Attribution::TrackLevelWin(int level) { TrackCount(attribution_tokens::LEVEL_WIN, level); }
+void Attribution::TrackLaunch(int session) {
+    if (session >= 1 && session <= 5) tt::log::Info("Attribution launch {}", session);
+    TrackCount(attribution_tokens::LAUNCH, session);
+}
+
+void Attribution::TrackLevelWin(int level) {
+    TrackCount(attribution_tokens::LEVEL_WIN, level);
+}
 void Attribution::TrackInterstitialImpression(int count) { TrackCount(attribution_tokens::INTERSTITIAL, count); }
 void Attribution::TrackRewardedImpression(int count) { TrackCount(attribution_tokens::REWARDED, count); }
 void Attribution::TrackBannerImpression(int count) { TrackCount(attribution_tokens::BANNER, count); }
@@ -27,6 +34,9 @@ void Attribution::TrackAdRevenue(const std::string& source, double revenue, cons
     TrackEvent(attribution_tokens::PAID_IMPRESSION);
 }
 
-void Attribution::TrackEvent(const std::string& token) { tt::AttributionService::Instance().TrackEvent(token); }
+void Attribution::TrackEvent(const std::string& token) {
+    tt::log::Debug("Attribution event {}", token);
+    tt::AttributionService::Instance().TrackEvent(token);
+}
 
 }  // namespace game

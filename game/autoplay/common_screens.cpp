@@ -7,14 +7,16 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ui/ui_names.h"
 
 namespace game::autoplay {
 
 namespace {
 constexpr float TAP_PAUSE = 0.3f;
-const char* const ANSWERS[] = {ads_names::CONSENT_ACCEPT, ads_names::HOUSE_AD_CLOSE, ads_names::NO_INTERNET_RETRY};
+const char* const ANSWERS[] = {ads_names::CONSENT_ACCEPT, ads_names::HOUSE_AD_CLOSE, ads_names::NO_INTERNET_RETRY,
+                               ui_names::RATE_CLOSE_BUTTON};
 const char* const BLOCKERS[] = {ads_names::CONSENT_POPUP, ads_names::HOUSE_AD, ads_names::NO_INTERNET_POPUP,
-                                ads_names::AD_BREAK_PANEL};
+                                ads_names::AD_BREAK_PANEL, ui_names::RATE_POPUP, ui_names::LOADING_SCREEN};
 
 bool IsUp(const char* name) {
     const tt::GameObject* object = tt::GameObject::Find(name);

@@ -1,6 +1,7 @@
 #pragma once
 // What any bot answers on its way, as a player would: the consent form (accepted), a house ad
-// (closed once its close button shows), the no-internet popup (retry). Shared by every mode.
+// (closed once its close button shows), the no-internet popup (retry), the rating prompt (closed),
+// and the loading screen (waited for). Shared by every mode.
 #include "game/autoplay/autoplay_bot.h"
 
 namespace game::autoplay {

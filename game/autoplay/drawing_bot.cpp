@@ -19,6 +19,7 @@
 #include "game/drawing/flow/script.h"
 #include "game/drawing/flow/stage_rules.h"
 #include "game/ui/drawing_hud/drawing_hud_names.h"
+#include "game/ui/ui_names.h"
 
 namespace game::autoplay {
 
@@ -52,8 +53,10 @@ public:
             if (script->levelInstance && script->levelInstance.Get() != leftLevel_) context.Finish();
             return;
         }
-        if (!script->levelInstance || !script->pencilInstance) return;
         if (tt::Time::time() < nextTapTime_) return;
+        // On the menu: the drawing page's play button starts the level.
+        if (!script->levelInstance && TapButton(context, ui_names::PLAY_BUTTON) != Tap::None) return;
+        if (!script->levelInstance || !script->pencilInstance) return;
         const int level = UserData::Current().level;
         if (level != seenLevel_) {
             seenLevel_ = level;

@@ -1,7 +1,8 @@
 #pragma once
-// The game scene: the drawing world (camera, level root, pencil marks, praise effect, music) and
-// the drawing HUD with the result card, driven by the drawing controller.
-#include "engine/core/scene.h"
+// The game scene (build index 1): camera, canvas, the UI and the start-up flow's part in it.
+namespace tt {
+class Scene;
+}
 
 namespace game {
 

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Registers the scenes and loads the first: the game scene, or the engine demo for "demo".
+// Registers the scenes and loads the first: the boot scene (which goes on to the game scene), or the
+// engine demo for "demo".
 void SetUpScenes(tt::Engine& engine, const std::string& firstScene);
 
 }  // namespace game

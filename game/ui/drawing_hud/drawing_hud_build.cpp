@@ -166,7 +166,7 @@ void BuildWinPanel(tt::Scene& scene, tt::Transform& root, const HudSpriteSource&
 }  // namespace
 
 PlayUIController& BuildDrawingHud(tt::Scene& scene, tt::Transform& canvas, const HudSpriteSource& sprites) {
-    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::ROOT});
+    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::ROOT, .canvasGroup = true});
     auto* hud = root.AddComponent<PlayUIController>();
     // The free region between the top bar and the colour buttons, with a little paper around the
     // picture; read by the camera framing.

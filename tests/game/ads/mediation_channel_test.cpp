@@ -159,6 +159,17 @@ TEST_F(AdsFixture, RewardedDisplayFailureStillEndsTheRequest) {
     EXPECT_EQ(AdLines("call", "Load", "rewarded").size(), 2u) << "the next rewarded ad is loaded";
 }
 
+TEST_F(AdsFixture, GrantRewardsSettingPaysEveryRewardedAdAtOnce) {
+    settings.mediation.rewarded.fillRate = 0.0;
+    runtime.grantRewards = [] { return true; };
+    StartChannels();
+    Advance(1.0);
+    int granted = 0;
+    game::AdsUtility::ShowRewarded("rewarded_skip_level", [&] { ++granted; }, nullptr);
+    Advance(0.5);
+    EXPECT_EQ(granted, 1);
+}
+
 TEST_F(AdsFixture, ThresholdEventSendsTheAccumulatedAmountOnTheThirdImpression) {
     struct Channel {
         const char* name;
