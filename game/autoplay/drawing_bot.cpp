@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <glm/geometric.hpp>
+#include <deque>
 #include <limits>
 
 #include "engine/core/engine.h"
@@ -31,7 +32,8 @@ constexpr float GOAL_REACHED = 1.0f;    // close enough to a check point to wait
 constexpr float EDGE_MARGIN = 0.08f;    // share of the screen kept free at each edge while dragging
 constexpr float TAP_PAUSE = 0.3f;
 constexpr float PRESS_OFFSET = 0.38f;   // share of the screen between the middle and a fresh press
-constexpr int BLOCKED_FRAMES = 4;       // frames without the target getting closer before a flick
+constexpr size_t RECENT_FRAMES = 6;     // frames over which the target must have come closer
+constexpr size_t ANSWER_LAG = 2;        // the last moves the game may not have answered yet
 constexpr float BLOCKED_SHARE = 0.25f;  // share of a frame's move that must bring the target closer       // seconds between two taps: the screen answers the first one
 
 bool IsActive(const std::string& name) {
@@ -50,7 +52,7 @@ public:
         Finger& finger = context.finger();
         if (finished_ >= levels_) {
             // Done once the level after the last one played is on screen.
-            if (script->levelInstance && script->levelInstance.Get() != leftLevel_) context.Finish();
+            if (script->levelInstance && !leftLevel_) context.Finish();
             return;
         }
         if (tt::Time::time() < nextTapTime_) return;
@@ -65,7 +67,7 @@ public:
         if (const Tap next = TapButton(context, names::NEXT_BUTTON); next != Tap::None) {
             if (next == Tap::Tapped) {
                 ++finished_;
-                leftLevel_ = script->levelInstance.Get();
+                leftLevel_ = script->levelInstance;
             }
             return;
         }
@@ -169,9 +171,7 @@ private:
         if (!finger.IsDown()) {
             finger.Down(pressAt_.value_or(Centre()));
             pressAt_.reset();
-            blockedFrames_ = 0;
-            lastRemaining_ = std::numeric_limits<float>::max();
-            lastStep_ = 0.0f;
+            recent_.clear();
             return;
         }
         // The pencil's target moves with the finger's movement (× the drag gain): steer it
@@ -190,24 +190,23 @@ private:
         glm::vec2 step = goal - target;
         if (glm::length(step) < GOAL_REACHED) return;  // wait for the pencil to catch up
         // Held at the area's border (the goal lies in another part of the area): a quick flick
-        // takes the target across the gap in one frame.
+        // takes the target across the gap in one frame. The game answers a move a frame or two
+        // later, so the gain is judged over the last few frames.
         const float remaining = glm::length(step);
-        const bool gained = lastRemaining_ - remaining >= BLOCKED_SHARE * lastStep_ && lastStep_ > 0.0f;
-        blockedFrames_ = gained || (blockedFrames_ == 0 && lastStep_ == 0.0f) ? 0 : blockedFrames_ + 1;
-        lastRemaining_ = remaining;
         const float maxStep = PAINT_SPEED * tt::Time::deltaTime();
-        const bool flick = blockedFrames_ >= BLOCKED_FRAMES;
-        if (blockedFrames_ > 0 && !flick) {
-            lastStep_ = 0.0f;  // hold still (keeping room on the screen for the flick)
-            return;
+        bool flick = false;
+        if (recent_.size() == RECENT_FRAMES) {
+            float moved = 0.0f;
+            for (size_t i = 0; i + ANSWER_LAG < recent_.size(); ++i) moved += recent_[i].step;
+            flick = moved > 0.0f && recent_.front().remaining - remaining < BLOCKED_SHARE * moved;
         }
         if (flick) {
-            blockedFrames_ = 0;
-            lastRemaining_ = std::numeric_limits<float>::max();
-        } else if (glm::length(step) > maxStep) {
+            recent_.clear();
+        } else if (remaining > maxStep) {
             step = glm::normalize(step) * maxStep;
         }
-        lastStep_ = glm::length(step);
+        recent_.push_back({remaining, glm::length(step)});
+        if (recent_.size() > RECENT_FRAMES) recent_.pop_front();
         const glm::vec2 origin = glm::vec2(camera->WorldToScreenPoint({0.0f, 0.0f, 0.0f}));
         const glm::vec2 unit = glm::vec2(camera->WorldToScreenPoint({1.0f, 1.0f, 0.0f})) - origin;
         const glm::vec2 next = finger.Position() + step / StageRules::PAINT_DRAG_GAIN * unit;
@@ -231,11 +230,12 @@ private:
     float lastDrawn_ = 0.0f;
     size_t lastUncovered_ = 0;
     float nextTapTime_ = 0.0f;
-    float lastRemaining_ = std::numeric_limits<float>::max();
-    float lastStep_ = 0.0f;
+    struct Recent {
+        float remaining, step;
+    };
+    std::deque<Recent> recent_;
     std::optional<glm::vec2> pressAt_;
-    int blockedFrames_ = 0;
-    const LevelController* leftLevel_ = nullptr;  // only compared, never followed
+    tt::Handle<LevelController> leftLevel_;  // gone once the level has been torn down
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes a script that plays drawing level 1 like a child: holds to trace each outline, taps the
-glowing colour (after accepting the consent form), scribbles over each area's check points (finger moves in world space, so the drag
+glowing colour, scribbles over each area's check points (finger moves in world space, so the drag
 gain of 1.25 brings the pencil onto each point), taps done, and takes screenshots on the way.
 Usage: make_drawing_script.py build/content/drawing/levels/apple.json > tests/integration/drawing_level1.json"""
 import json
@@ -14,16 +14,12 @@ DWELL = 0.25    # seconds spent on each check point
 
 level = json.load(open(sys.argv[1]))
 steps = []
-t = 0.9
+t = 9.5  # a first launch shows the loading screen for 8 s, then goes straight into level 1
 
 
 def at(step):
     steps.append(dict(step, at=round(t, 3)))
 
-
-# A first launch asks about ads first.
-at({"do": "click", "target": "ConsentAcceptButton"})
-t += 0.4
 
 # Tracing: hold in the middle of the paper, lift, hold again, until every outline is done.
 centre = {"x": 540, "y": 960}

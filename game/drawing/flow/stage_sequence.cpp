@@ -317,6 +317,9 @@ void Script::ColorStep(float dt) {
         return;
     }
     ColorAreaRenderer& area = *currentColorArea;
+    // A finger put down again starts a new drag, even when its lift and the new press are only a
+    // frame apart (the lifted touch is still counted in the frame it ends).
+    if (tt::Input::GetTouch(0).phase == tt::TouchPhase::Began) touchFrameIndex = 0;
     const glm::vec2 world = mainCamera ? glm::vec2(mainCamera->ScreenToWorldPoint({tt::Input::GetTouch(0).position, 0.0f}))
                                        : tt::Input::GetTouch(0).position;
     glm::vec2 base, previous;
