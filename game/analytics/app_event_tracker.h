@@ -4,13 +4,9 @@
 
 #include <string>
 
+#include "game/analytics/analytics_enums.h"
+
 namespace game {
-
-// The ad formats and platforms as the ad-tracking events name them.
-enum class AdFormat { inter, reward_ads, banner, open_ads };
-enum class AdPlatform { Unused, SecondNetwork, Mediation };
-
-enum class LevelMode { _draw_color, _coloring_free };
 
 class AppEventTracker {
 public:
@@ -23,6 +19,8 @@ public:
     static void PushEvent_LoadingScreenStart();
     static void PushEvent_LoadingScreenEnd();
     static void PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName);
+    // A named event without parameters ("LevelStatus_End_3").
+    static void LogEventML(const std::string& eventName);
 
     static void PushEvent_Ad_Request(AdFormat format, AdPlatform platform);
     static void PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform, const std::string& networkName,

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/startup/game_scene_wiring.h"
+#include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void BuildGameScene(tt::Scene& scene) {
     tt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
-    BuildUi(scene, canvas.transform());
+    const UiRefs ui = BuildUi(scene, canvas.transform());
+    BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
     WireStartupIntoGameScene(scene, {});
 }
 

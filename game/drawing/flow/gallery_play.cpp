@@ -44,7 +44,7 @@ GalleryData* GalleryPlay::FindData(const std::string& id) {
 }
 
 void GalleryPlay::Start() {
-    loadListener_ = On<LoadLevelGallery>([this](const LoadLevelGallery& e) { OnLoadLevelGallery(e.id, e.step); });
+    loadListener_ = On<game::LoadLevelGallery>([this](const game::LoadLevelGallery& e) { OnLoadLevelGallery(e.id, e.step); });
     choosePenListener_ = StatExtension::OnChoosePen.Add([this] { ReloadPencil(); });
 }
 
@@ -119,6 +119,7 @@ tt::Routine GalleryPlay::LoadLevelGallery(std::string idLevelGallery, int stepBe
                       stepBegin, areaCount, start);
         StatExtension::stepGallery = start;
     }
+    if (start > 0) tt::log::Info("Gallery picture \"{}\": resumed at area {} of {}", idLevelGallery, start + 1, areaCount);
     playGalleryRoutine_ = StartRoutine(PlayRoutineGallery(start, false));
 }
 
