@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
+#include "game/scenes/drawing_menus_wiring.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/ui_builder.h"
@@ -24,6 +25,7 @@ void BuildGameScene(tt::Scene& scene) {
     const UiRefs ui = BuildUi(scene, canvas.transform());
     DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
+    ConnectDrawingToMenus(scene, ui, canvas.transform(), levels);
     tt::Handle<DrawingLevelStore> store(&levels);
     WireStartupIntoGameScene(scene, {.isLevelDrawGroupLoaded = [store] {
                                          // Without drawing content there is nothing to wait for.
