@@ -23,7 +23,6 @@
 #include "game/ads/consent_controller.h"
 #include "game/ads/consent_popup.h"
 #include "game/ads/cool_ads_break.h"
-#include "game/ads/house_ad_closer.h"
 #include "game/ads/house_ad_view.h"
 #include "game/ads/internet_connection_manager.h"
 #include "game/analytics/tracker.h"
@@ -107,11 +106,6 @@ void InstallAdServices(tt::Scene& scene, const AdServicesOptions& options) {
     tt::DontDestroyOnLoad(HouseAdView::Build(scene).gameObject());
     tt::DontDestroyOnLoad(InternetConnectionManager::Build(scene).gameObject());
     tt::DontDestroyOnLoad(ConsentPopup::Build(scene).gameObject());
-    if (options.botClosesAds) {
-        tt::GameObject& closer = scene.CreateObject("HouseAdCloser");
-        closer.AddComponent<HouseAdCloser>();
-        tt::DontDestroyOnLoad(closer);
-    }
 }
 
 void BuildConsentStep(tt::Scene& gameScene, std::function<void()> onConsentDone) {

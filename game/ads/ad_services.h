@@ -18,7 +18,6 @@ struct AdServicesOptions {
     std::string adsFile;          // --ads FILE; empty: content "services/ads.json" (or built-in defaults)
     bool offline = false;         // --offline: reachability forced off
     bool analyticsUnavailable = false;  // --analytics unavailable
-    bool botClosesAds = false;    // --autoplay: house ads are closed with a tap, as a player does
 };
 
 void InstallAdServices(tt::Scene& scene, const AdServicesOptions& options);
