@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     if (!options.contentDir.empty()) tt::SetContentRoot(options.contentDir);
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
+    spdlog::set_level(options.logLevel);
     if (preview.Requested()) {
         if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
         return game::RunLevelPreview(preview);

@@ -60,6 +60,8 @@ std::filesystem::path ScreenshotFolder(const AppOptions& options) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const SceneSetup& setup) {
+    spdlog::debug("Content root {}", ContentRoot());
+    spdlog::debug("Data folder {}", DataDir().string());
     std::optional<ScriptPlayer> script;
     if (!options.scriptFile.empty()) {
         std::string error;
