@@ -12,6 +12,7 @@
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
 #include "game/drawing/level_preview.h"
+#include "game/minigames/minigame_launch.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    game::MiniGameLaunch miniGame;
+    game::AddMiniGameOptions(cli, miniGame);
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
 
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
         tt::InstallAssetLoaderPump(engine.scenes().activeScene());
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
-        game::SetUpScenes(engine);
+        if (!game::SetUpMiniGameScene(engine, miniGame)) game::SetUpScenes(engine);
     });
     tt::AudioEngine::SetCurrent(nullptr);
     return exitCode;

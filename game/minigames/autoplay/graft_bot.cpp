@@ -1,0 +1,55 @@
+#include "game/minigames/autoplay/graft_bot.h"
+
+#include "engine/ui/rect_transform.h"
+#include "game/minigames/minigame_names.h"
+
+namespace game {
+
+namespace {
+namespace names = minigame_names;
+
+tt::RectTransform* RectOf(const std::string& name) {
+    tt::GameObject* object = tt::GameObject::Find(name);
+    return object ? object->GetComponent<tt::RectTransform>() : nullptr;
+}
+}  // namespace
+
+tt::Routine GraftBot::Play() {
+    co_await TapObject(names::GRAFT_PLAY_BUTTON);
+    for (int won = 0; won < levelsToWin; ++won) {
+        co_await WaitFor(names::GRAFT_TRAY);
+        co_await SolvePuzzle(won == 0);
+        co_await WaitFor(names::GRAFT_WIN_PANEL);
+        co_await tt::WaitForSeconds(0.3f);
+        if (won + 1 < levelsToWin) co_await TapObject(names::GRAFT_NEXT_BUTTON);
+    }
+    Finish("Autoplay graft: " + std::to_string(levelsToWin) + " puzzles won, title \"" + TextOf("GraftPlayTitle") + "\"");
+}
+
+tt::Routine GraftBot::SolvePuzzle(bool wrongDropFirst) {
+    co_await tt::WaitForSeconds(0.3f);
+    bool wrongDropDone = !wrongDropFirst;
+    while (tt::GameObject* tray = Active(names::GRAFT_TRAY)) {
+        if (tray->transform().childCount() == 0) break;
+        tt::GameObject& piece = tray->transform().GetChild(0).gameObject();
+        const std::string name = piece.name();
+        tt::RectTransform* own = RectOf(names::GRAFT_SLOT_PREFIX + name);
+        if (!own) break;
+        glm::vec2 target = own->ScreenCenter();
+        if (!wrongDropDone) {
+            // Another slot's centre, away from this piece's own slot.
+            tt::Transform& slots = own->transform().parent()->gameObject().transform();
+            for (size_t i = 0; i < slots.childCount(); ++i) {
+                auto* other = slots.GetChild(i).gameObject().GetComponent<tt::RectTransform>();
+                if (other && other != own && !own->ContainsScreenPoint(other->ScreenCenter())) {
+                    target = other->ScreenCenter();
+                    break;
+                }
+            }
+            wrongDropDone = true;
+        }
+        co_await DragTo(ScreenCenterOf(piece), target);
+    }
+}
+
+}  // namespace game
