@@ -11,7 +11,6 @@
 #include "engine/storage/storage_paths.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
-#include "game/drawing/level_preview.h"
 #include "game/minigames/minigame_launch.h"
 #include "game/scenes/scenes.h"
 
@@ -19,8 +18,6 @@ int main(int argc, char** argv) {
     CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
-    game::LevelPreviewRequest preview;
-    game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
@@ -37,10 +34,6 @@ int main(int argc, char** argv) {
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
-    if (preview.Requested()) {
-        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
-        return game::RunLevelPreview(preview);
-    }
 
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;

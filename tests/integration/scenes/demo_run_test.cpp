@@ -51,9 +51,9 @@ std::array<int, 3> At(const tt::Image& image, int x, int y) {
 }
 
 TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
-    const ProcessResult run =
-        RunTracetint(Run({"--headless", "--script", std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json",
-                          "--screenshot-dir", (dir / "shots").string()}));
+    const ProcessResult run = RunTracetint(
+        Run({"--headless", "--script", std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json",
+             "--screenshot-dir", (dir / "shots").string()}));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Demo button clicked (1)"), std::string::npos) << run.output;
 
@@ -114,7 +114,8 @@ TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
                          Case{"[{\"do\": \"click\", \"target\": \"NoSuchButton\"}]", "NoSuchButton"}}) {
         const fs::path file = dir / "bad.json";
         std::ofstream(file) << c.script;
-        const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "30", "--script", file.string()}));
+        const ProcessResult run =
+            RunTracetint(Run({"--headless", "--frames", "30", "--script", file.string()}));
         EXPECT_NE(run.exitCode, 0) << c.script;
         const auto line = run.output.find("tracetint: ");
         ASSERT_NE(line, std::string::npos) << run.output;
@@ -126,8 +127,8 @@ TEST_F(DemoRunTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     const fs::path script = dir / "shot.json";
     std::ofstream(script) << R"([{"do": "screenshot", "name": "frame"}])";
     std::ofstream(dir / "not-a-folder") << "a file where the folder should be";
-    const ProcessResult run = RunTracetint(
-        Run({"--headless", "--script", script.string(), "--screenshot-dir", (dir / "not-a-folder").string()}));
+    const ProcessResult run = RunTracetint(Run(
+        {"--headless", "--script", script.string(), "--screenshot-dir", (dir / "not-a-folder").string()}));
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cannot save the screenshot"), std::string::npos) << run.output;
 }
@@ -137,8 +138,7 @@ TEST_F(DemoRunTest, HelpListsEveryOption) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* option :
          {"--headless", "--frames", "--fixed-dt", "--seed", "--script", "--screenshot-dir", "--data-dir",
-          "--content-dir", "--log-level", "--remote-config", "--remote-config-throttled", "--preview-level",
-          "--preview-gallery", "prefs"})
+          "--content-dir", "--log-level", "--remote-config", "--remote-config-throttled", "prefs"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " missing from\n" << run.output;
 }
 
@@ -149,7 +149,8 @@ TEST_F(DemoRunTest, SeedIsTheOneAskedForOrAFreshOneEachLaunch) {
         const ProcessResult run = RunTracetint(Run(args));
         const auto at = run.output.find("Random seed ");
         EXPECT_NE(at, std::string::npos) << run.output;
-        return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
+        return at == std::string::npos ? std::string()
+                                       : run.output.substr(at, run.output.find('\n', at) - at);
     };
     EXPECT_EQ(seedOf({"--seed", "42"}), "Random seed 42");
     EXPECT_NE(seedOf({}), seedOf({}));
@@ -165,7 +166,8 @@ TEST_F(DemoRunTest, LogLevelChoosesTheLinesShown) {
         const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "2", "--log-level", c.level}));
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_EQ(run.output.find("[debug] ") != std::string::npos, c.debug) << c.level << "\n" << run.output;
-        EXPECT_EQ(run.output.find("Random seed") != std::string::npos, c.info) << c.level << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Random seed") != std::string::npos, c.info) << c.level << "\n"
+                                                                               << run.output;
     }
     const ProcessResult normal = RunTracetint(Run({"--headless", "--frames", "2"}));
     EXPECT_EQ(normal.output.find("[debug] "), std::string::npos) << "info by default\n" << normal.output;
@@ -176,22 +178,23 @@ TEST_F(DemoRunTest, FindsTheBuiltContentWithoutBeingTold) {
     const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "2", "--log-level", "debug"}));
     const std::string content = (fs::path(TT_BINARY_DIR) / "content").lexically_normal().string();
     EXPECT_NE(run.output.find("Content root " + content + "\n"), std::string::npos) << run.output;
-    const ProcessResult told = RunTracetint(
-        Run({"--headless", "--frames", "2", "--log-level", "debug", "--content-dir", (dir / "mine").string()}));
+    const ProcessResult told = RunTracetint(Run(
+        {"--headless", "--frames", "2", "--log-level", "debug", "--content-dir", (dir / "mine").string()}));
     EXPECT_NE(told.output.find("Content root " + (dir / "mine").string() + "\n"), std::string::npos)
         << told.output;
 }
 
 TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {
-    const ProcessResult run =
-        RunTracetint(Run({"--headless", "--frames", "3", "--content-dir", (dir / "no-such-content").string()}));
+    const ProcessResult run = RunTracetint(
+        Run({"--headless", "--frames", "3", "--content-dir", (dir / "no-such-content").string()}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(DemoRunTest, SigtermEndsTheRunCleanly) {
     const fs::path log = dir / "out.log";
-    auto child = tt::testing::ChildProcess::Start({TRACETINT, "--headless", "--data-dir", (dir / "data").string()},
-                                                  {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
+    auto child =
+        tt::testing::ChildProcess::Start({TRACETINT, "--headless", "--data-dir", (dir / "data").string()},
+                                         {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
     // Wait until the loop runs (the first frames log nothing; give it a moment to open the context).
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(child.Signal(SIGTERM));
