@@ -103,7 +103,7 @@ WinPanel BuildWinPanel(tt::Scene& scene, tt::Transform& parent, const std::strin
 }
 
 void PlayStarWin(tt::Transform& star) {
-    tt::Tween::Kill(static_cast<const void*>(&star));
+    tt::Tween::Kill(star);
     star.SetLocalScale(glm::vec3(0.2f, 0.2f, 1.0f));
     star.SetLocalEulerZ(-30.0f);
     tt::Tween::Scale(star, 1.0f, 0.5f).SetEase(tt::Ease::OutBack);

@@ -27,8 +27,8 @@ void JointImgDragHandler::OnBeginDrag(tt::PointerEventData& event) {
     if (placed_ || !rect || !layer) return;
     dragging_ = true;
     itemBegineDrag = this;
-    tt::Tween::Kill(static_cast<const void*>(rect));
-    tt::Tween::Kill(static_cast<const void*>(&transform()));
+    tt::Tween::Kill(*rect);
+    tt::Tween::Kill(transform());
     startPosition = rect->anchoredPosition;
     startParant = transform().parent();
     grab_ = rect->ScreenToLocal(event.pressPosition);

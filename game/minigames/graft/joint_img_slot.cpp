@@ -53,7 +53,7 @@ void JointImgSlot::Take(JointImgDragHandler& pieceRef) {
     piece->transform().SetParent(&transform(), false);
     // It lands where it was let go and slides the last bit into place.
     pieceRect->anchoredPosition = GetComponent<tt::RectTransform>()->ScreenToLocal(screen);
-    tt::Tween::Kill(static_cast<const void*>(&piece->transform()));
+    tt::Tween::Kill(piece->transform());
     piece->transform().SetLocalScale(glm::vec3(1.0f));
     tt::AnchorPosTo(*pieceRect, glm::vec2(0.0f), SETTLE_SECONDS);
     if (AllSlotsFilled()) {

@@ -59,7 +59,7 @@ void GamePlay_English::LayOut(int letters) {
     for (int i = 0; i < letters; ++i) {
         for (auto* row : {&slot, &btn}) {
             if (auto* tile = (*row)[i].Get()) {
-                tt::Tween::Kill(static_cast<const void*>(&tile->transform()));
+                tt::Tween::Kill(tile->transform());
                 auto* rect = tile->GetComponent<tt::RectTransform>();
                 rect->anchoredPosition.x = first + TILE_STEP * static_cast<float>(i);
                 tile->transform().SetLocalScale(glm::vec3(1.0f));

@@ -97,7 +97,9 @@ TEST_F(GraftDrops, OnlyTheOwnFreeSlotTakesAPieceEverythingElseSendsItBackWithFai
     EXPECT_TRUE(InTray(3)) << "the spare piece stayed in the tray";
 }
 
-TEST_F(MiniGameFixture, APuzzleWinAndARewardedSkipAreSavedAtOnce) {
+using GraftProgress = MiniGameFixture;
+
+TEST_F(GraftProgress, AWinAndARewardedSkipAreSavedAtOnce) {
     auto& root = AddRect("GraftPicture", glm::vec2(0.5f), {0, 0}, {1080, 1290});
     root.gameObject().SetActive(false);
     auto* controller = root.gameObject().AddComponent<JointImgGL>();
