@@ -1,6 +1,7 @@
 #include "game/minigames/graft/graft_puzzle_view.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@ namespace names = minigame_names;
 constexpr glm::vec2 TRAY_CENTER{0.0f, -GRAFT_BOARD_SIDE * 0.5f - 245.0f};
 constexpr glm::vec2 TRAY_SIZE{980.0f, 270.0f};
 constexpr float TRAY_FILL = 0.82f;  // of a tray cell a piece may take
+constexpr float MIN_GRIP = 150.0f;  // a small piece is still easy to pick up: its touch area on screen
 // Slots are the shadow of the picture still to be filled in.
 constexpr tt::Color SLOT_TINT{0.45f, 0.50f, 0.62f, 0.30f};
 
@@ -79,12 +81,14 @@ tt::GameObject& BuildGraftPuzzle(tt::Scene& scene, tt::RectTransform& board, tt:
         const PieceArt& piece = pieces[static_cast<size_t>(order[i])];
         const glm::vec2 home{(static_cast<float>(i) + 0.5f) * cell - TRAY_SIZE.x * 0.5f, 0.0f};
         auto& image = BuildImage(scene, tray.transform(),
-                                 {.name = piece.name, .rect = Centered(piece.size, home), .sprite = piece.sprite,
-                                  .raycastTarget = true});
+                                 {.name = piece.name, .rect = Centered(piece.size, home), .sprite = piece.sprite});
         image.gameObject().AddComponent<tt::CanvasGroup>();
         auto* handler = image.gameObject().AddComponent<JointImgDragHandler>();
         handler->pos = &dragLayer;
         handler->trayScale = std::min({1.0f, TRAY_FILL * cell / piece.size.x, TRAY_FILL * TRAY_SIZE.y / piece.size.y});
+        const float grip = MIN_GRIP / handler->trayScale;
+        BuildImage(scene, image.transform(), {.name = "Grip", .rect = Centered(glm::max(piece.size, glm::vec2(grip))),
+                                              .color = tt::colors::CLEAR, .raycastTarget = true});
         image.transform().SetLocalScale(glm::vec3(handler->trayScale, handler->trayScale, 1.0f));
     }
     return obj;

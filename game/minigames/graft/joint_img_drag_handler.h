@@ -1,6 +1,7 @@
 // A puzzle piece the player drags from the tray to its slot. While it is dragged it lies on the
 // drag layer (over everything) and lets the pointer through, so the slot under the finger takes the
-// drop; a piece no slot took flies back to the tray with "fail".
+// drop; a piece no slot took flies back to the tray with "fail". A piece is picked up by its "Grip",
+// a clear rect at least a finger wide, so small pieces are easy to take.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -47,7 +47,7 @@ void JointImgSlot::Take(JointImgDragHandler& pieceRef) {
     filled_ = true;
     piece->MarkPlaced();
     if (auto* image = GetComponent<tt::UIImage>()) image->raycastTarget = false;
-    if (auto* image = piece->GetComponent<tt::UIImage>()) image->raycastTarget = false;
+    // A placed piece stays put: it keeps letting the pointer through (its group was turned off for the drag).
     auto* pieceRect = piece->GetComponent<tt::RectTransform>();
     const glm::vec2 screen = pieceRect->ScreenCenter();
     piece->transform().SetParent(&transform(), false);
