@@ -11,9 +11,6 @@
 
 namespace game {
 
-// Where the mini-games' content lives under the content root.
-inline constexpr const char* MINIGAME_RESOURCES = "MiniGames";
-
 // A picture of the mini-games for Resources::Load: "MiniGames/Pictures/<picture>".
 std::string MiniGamePicturePath(const std::string& picture);
 
