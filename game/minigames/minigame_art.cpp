@@ -63,3 +63,16 @@ tt::Image CropImage(const tt::Image& image, const tt::RectInt& bounds) {
 }
 
 }  // namespace game
+
+namespace game {
+
+tt::Image GhostImage(tt::Image image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const float luminance = 0.3f * image.rgba[i] + 0.59f * image.rgba[i + 1] + 0.11f * image.rgba[i + 2];
+        const auto grey = static_cast<std::uint8_t>(195.0f + luminance * 0.235f);
+        image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = grey;
+    }
+    return image;
+}
+
+}  // namespace game

@@ -24,5 +24,8 @@ std::shared_ptr<tt::Sprite> SpriteFromImage(tt::Image image);
 // nothing for a fully clear image.
 std::optional<tt::RectInt> OpaqueBounds(const tt::Image& image);
 tt::Image CropImage(const tt::Image& image, const tt::RectInt& bounds);
+// A pale grey ghost of the picture (outlines mid grey, fills near white, alpha kept): what a slot
+// shows of the piece that belongs there.
+tt::Image GhostImage(tt::Image image);
 
 }  // namespace game

@@ -24,12 +24,13 @@ constexpr glm::vec2 TRAY_CENTER{0.0f, -GRAFT_BOARD_SIDE * 0.5f - 245.0f};
 constexpr glm::vec2 TRAY_SIZE{980.0f, 270.0f};
 constexpr float TRAY_FILL = 0.82f;  // of a tray cell a piece may take
 constexpr float MIN_GRIP = 150.0f;  // a small piece is still easy to pick up: its touch area on screen
-// Slots are the shadow of the picture still to be filled in.
-constexpr tt::Color SLOT_TINT{0.45f, 0.50f, 0.62f, 0.30f};
+// Slots show a pale, faintly blue ghost of the picture still to be filled in.
+constexpr tt::Color SLOT_TINT{0.88f, 0.92f, 1.0f, 1.0f};
 
 struct PieceArt {
     std::string name;
     std::shared_ptr<tt::Sprite> sprite;
+    std::shared_ptr<tt::Sprite> ghost;
     glm::vec2 center;  // board-local, y up
     glm::vec2 size;
 };
@@ -48,7 +49,9 @@ std::vector<PieceArt> LoadPieces(const GraftPuzzle& puzzle) {
         const glm::vec2 size{bounds->width * scale, bounds->height * scale};
         const glm::vec2 center{(bounds->x + bounds->width * 0.5f) * scale - GRAFT_BOARD_SIDE * 0.5f,
                                GRAFT_BOARD_SIDE * 0.5f - (bounds->y + bounds->height * 0.5f) * scale};
-        pieces.push_back({name, SpriteFromImage(CropImage(*image, *bounds)), center, size});
+        tt::Image cut = CropImage(*image, *bounds);
+        auto ghost = SpriteFromImage(GhostImage(cut));
+        pieces.push_back({name, SpriteFromImage(std::move(cut)), std::move(ghost), center, size});
     }
     return pieces;
 }
@@ -67,7 +70,7 @@ tt::GameObject& BuildGraftPuzzle(tt::Scene& scene, tt::RectTransform& board, tt:
         const PieceArt* piece = &art;
         auto& image = BuildImage(scene, slots.transform(),
                                  {.name = names::GRAFT_SLOT_PREFIX + piece->name, .rect = Centered(piece->size, piece->center),
-                                  .sprite = piece->sprite, .color = SLOT_TINT, .raycastTarget = true});
+                                  .sprite = piece->ghost, .color = SLOT_TINT, .raycastTarget = true});
         auto* slot = image.gameObject().AddComponent<JointImgSlot>();
         slot->strID = piece->name;
         slot->board = &slots.transform();

@@ -1,4 +1,4 @@
-// Builds a puzzle instance: the slots on the board (each a faint silhouette of its piece, where the
+// Builds a puzzle instance: the slots on the board (each a pale ghost of its piece, where the
 // piece sits in the whole picture) and the pieces in the tray under the board.
 #pragma once
 
