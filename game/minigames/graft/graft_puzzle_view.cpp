@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_build.h"
 #include "game/minigames/graft/joint_img_drag_handler.h"
@@ -23,6 +24,8 @@ namespace names = minigame_names;
 constexpr glm::vec2 TRAY_CENTER{0.0f, -GRAFT_BOARD_SIDE * 0.5f - 245.0f};
 constexpr glm::vec2 TRAY_SIZE{980.0f, 270.0f};
 constexpr float TRAY_FILL = 0.82f;  // of a tray cell a piece may take
+constexpr float POP_SECONDS = 0.35f;
+constexpr float POP_STAGGER = 0.07f;
 constexpr float MIN_GRIP = 150.0f;  // a small piece is still easy to pick up: its touch area on screen
 // Slots show a pale, faintly blue ghost of the picture still to be filled in.
 constexpr tt::Color SLOT_TINT{0.88f, 0.92f, 1.0f, 1.0f};
@@ -92,7 +95,11 @@ tt::GameObject& BuildGraftPuzzle(tt::Scene& scene, tt::RectTransform& board, tt:
         const float grip = MIN_GRIP / handler->trayScale;
         BuildImage(scene, image.transform(), {.name = "Grip", .rect = Centered(glm::max(piece.size, glm::vec2(grip))),
                                               .color = tt::colors::CLEAR, .raycastTarget = true});
-        image.transform().SetLocalScale(glm::vec3(handler->trayScale, handler->trayScale, 1.0f));
+        // The pieces pop into the tray one after the other.
+        image.transform().SetLocalScale(glm::vec3(0.2f * handler->trayScale, 0.2f * handler->trayScale, 1.0f));
+        tt::Tween::Scale(image.transform(), handler->trayScale, POP_SECONDS)
+            .SetEase(tt::Ease::OutBack)
+            .SetDelay(POP_STAGGER * static_cast<float>(i));
     }
     return obj;
 }

@@ -14,6 +14,8 @@ namespace game {
 
 namespace {
 constexpr float TILE_STEP = 144.0f;  // tile width plus the gap between tiles
+constexpr float POP_SECONDS = 0.3f;
+constexpr float POP_STAGGER = 0.05f;
 
 void PlaySound(const std::string& name) {
     if (auto* audio = Audio_Controller::Instance()) audio->PlayOneShot(name);
@@ -62,7 +64,11 @@ void GamePlay_English::LayOut(int letters) {
                 tt::Tween::Kill(tile->transform());
                 auto* rect = tile->GetComponent<tt::RectTransform>();
                 rect->anchoredPosition.x = first + TILE_STEP * static_cast<float>(i);
-                tile->transform().SetLocalScale(glm::vec3(1.0f));
+                // Tiles pop in from the left.
+                tile->transform().SetLocalScale(glm::vec3(0.2f, 0.2f, 1.0f));
+                tt::Tween::Scale(tile->transform(), 1.0f, POP_SECONDS)
+                    .SetEase(tt::Ease::OutBack)
+                    .SetDelay(POP_STAGGER * static_cast<float>(i));
             }
         }
     }
