@@ -25,8 +25,8 @@ LevelProgress LoadProgress(std::string_view key, int levelCount) {
     progress.levelall = std::max(0, readInt("levelall"));
     const int last = std::max(0, levelCount - 1);
     if (progress.level < 0 || progress.level > last) {
-        tt::log::Warn("Mini-game progress \"{}\": level {} is outside the {} levels; using {}", key, progress.level,
-                      levelCount, std::clamp(progress.level, 0, last));
+        tt::log::Warn("Mini-game progress \"{}\": level {} is outside the {} levels; using {}", key,
+                      progress.level, levelCount, std::clamp(progress.level, 0, last));
         progress.level = std::clamp(progress.level, 0, last);
     }
     return progress;

@@ -55,8 +55,9 @@ tt::Image CropImage(const tt::Image& image, const tt::RectInt& bounds) {
     cropped.rgba.resize(static_cast<size_t>(bounds.width) * bounds.height * 4);
     const size_t row = static_cast<size_t>(bounds.width) * 4;
     for (int y = 0; y < bounds.height; ++y) {
-        const auto from = image.rgba.begin() +
-                          static_cast<long>(((static_cast<size_t>(bounds.y + y) * image.width) + bounds.x) * 4);
+        const auto from =
+            image.rgba.begin() +
+            static_cast<long>(((static_cast<size_t>(bounds.y + y) * image.width) + bounds.x) * 4);
         std::copy_n(from, row, cropped.rgba.begin() + static_cast<long>(row * y));
     }
     return cropped;

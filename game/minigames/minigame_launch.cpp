@@ -62,7 +62,8 @@ void AddMiniGameOptions(CLI::App& cli, MiniGameLaunch& launch) {
         ->check(CLI::IsMember({"graft", "quiz"}));
     // The game's own autoplay takes this option once it exists.
     if (!cli.get_option_no_throw("--autoplay")) {
-        cli.add_option("--autoplay", launch.autoplay, "Let a bot play: graft:N or quiz:N (N levels, then exit 0)")
+        cli.add_option("--autoplay", launch.autoplay,
+                       "Let a bot play: graft:N or quiz:N (N levels, then exit 0)")
             ->check([](const std::string& value) {
                 const bool ok = (value.starts_with("graft:") || value.starts_with("quiz:")) &&
                                 std::atoi(value.c_str() + value.find(':') + 1) > 0;
@@ -74,7 +75,8 @@ void AddMiniGameOptions(CLI::App& cli, MiniGameLaunch& launch) {
 bool SetUpMiniGameScene(tt::Engine& engine, const MiniGameLaunch& launch) {
     const Choice choice = Parse(launch);
     if (choice.game.empty()) return false;
-    engine.scenes().Register(MINIGAME_SCENE, "MiniGames", [choice](tt::Scene& scene) { BuildScene(scene, choice); });
+    engine.scenes().Register(MINIGAME_SCENE, "MiniGames",
+                             [choice](tt::Scene& scene) { BuildScene(scene, choice); });
     engine.scenes().LoadScene(MINIGAME_SCENE);
     return true;
 }

@@ -18,14 +18,16 @@ std::shared_ptr<tt::Sprite> UiSprite(const std::string& name);
 // A full-page vertical gradient from `top` to `bottom` ("#RRGGBB").
 void BuildBackdrop(tt::Scene& scene, tt::Transform& parent, const char* top, const char* bottom);
 // A white rounded card with a soft shadow under it; returns the card.
-tt::UIImage& BuildCard(tt::Scene& scene, tt::Transform& parent, const std::string& name, const tt::ui::RectDef& rect,
-                       float cornerRadius = 64.0f);
+tt::UIImage& BuildCard(tt::Scene& scene, tt::Transform& parent, const std::string& name,
+                       const tt::ui::RectDef& rect, float cornerRadius = 64.0f);
 // A round coloured button face carrying the white icon "sprites/ui/<icon>.png".
-tt::Button& BuildIconButton(tt::Scene& scene, tt::Transform& parent, const std::string& name, const tt::ui::RectDef& rect,
-                            const char* icon, const char* color, std::function<void()> onClick);
+tt::Button& BuildIconButton(tt::Scene& scene, tt::Transform& parent, const std::string& name,
+                            const tt::ui::RectDef& rect, const char* icon, const char* color,
+                            std::function<void()> onClick);
 // A wide pill button with a label and an optional icon on its left.
-tt::Button& BuildPillButton(tt::Scene& scene, tt::Transform& parent, const std::string& name, const tt::ui::RectDef& rect,
-                            const std::string& label, const char* color, const char* icon, std::function<void()> onClick);
+tt::Button& BuildPillButton(tt::Scene& scene, tt::Transform& parent, const std::string& name,
+                            const tt::ui::RectDef& rect, const std::string& label, const char* color,
+                            const char* icon, std::function<void()> onClick);
 // A "LEVEL n" title in the game's title style, `y` above the page centre.
 tt::Text& BuildTitle(tt::Scene& scene, tt::Transform& parent, const std::string& name, float y);
 
@@ -34,8 +36,8 @@ struct WinPanel {
     tt::Transform* star = nullptr;
 };
 // The win panel (hidden): a dimmed page, a card with a star, a cheer and the next button.
-WinPanel BuildWinPanel(tt::Scene& scene, tt::Transform& parent, const std::string& name, const std::string& nextName,
-                       std::function<void()> onNext);
+WinPanel BuildWinPanel(tt::Scene& scene, tt::Transform& parent, const std::string& name,
+                       const std::string& nextName, std::function<void()> onNext);
 // The "star_win" animation: the star pops in with an overshoot and a little spin, then glows.
 void PlayStarWin(tt::Transform& star);
 

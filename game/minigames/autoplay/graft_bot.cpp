@@ -23,7 +23,8 @@ tt::Routine GraftBot::Play() {
         co_await tt::WaitForSeconds(0.3f);
         if (won + 1 < levelsToWin) co_await TapObject(names::GRAFT_NEXT_BUTTON);
     }
-    Finish("Autoplay graft: " + std::to_string(levelsToWin) + " puzzles won, title \"" + TextOf("GraftPlayTitle") + "\"");
+    Finish("Autoplay graft: " + std::to_string(levelsToWin) + " puzzles won, title \"" +
+           TextOf("GraftPlayTitle") + "\"");
 }
 
 tt::Routine GraftBot::SolvePuzzle(bool wrongDropFirst) {

@@ -29,7 +29,8 @@ tt::Routine QuizBot::Play() {
         co_await tt::WaitForSeconds(0.3f);
         if (won + 1 < levelsToWin) co_await TapObject(names::QUIZ_NEXT_BUTTON);
     }
-    Finish("Autoplay quiz: " + std::to_string(levelsToWin) + " words spelled, title \"" + TextOf("QuizPlayTitle") + "\"");
+    Finish("Autoplay quiz: " + std::to_string(levelsToWin) + " words spelled, title \"" +
+           TextOf("QuizPlayTitle") + "\"");
 }
 
 tt::Routine QuizBot::SpellWord(bool wrongTapFirst) {

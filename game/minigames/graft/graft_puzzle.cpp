@@ -45,7 +45,8 @@ std::vector<GraftPuzzle> ParseGraftPuzzles(const nlohmann::json& json, std::vect
             puzzle.id = StringField(entry, "id");
             puzzle.picture = StringField(entry, "picture");
             if (const auto pieces = entry.find("pieces"); pieces != entry.end() && pieces->is_array()) {
-                for (const auto& piece : *pieces) puzzle.pieces.push_back(piece.is_string() ? piece.get<std::string>() : "");
+                for (const auto& piece : *pieces)
+                    puzzle.pieces.push_back(piece.is_string() ? piece.get<std::string>() : "");
             }
         }
         if (const std::string problem = Check(puzzle); !problem.empty()) {

@@ -21,7 +21,8 @@ struct GraftPuzzle {
 
 // The puzzles of `json`, in order. A malformed puzzle (no id or picture, fewer than 3 or more than 6
 // pieces, an empty or repeated piece name) is left out with its reason in `problems` and the log.
-std::vector<GraftPuzzle> ParseGraftPuzzles(const nlohmann::json& json, std::vector<std::string>* problems = nullptr);
+std::vector<GraftPuzzle> ParseGraftPuzzles(const nlohmann::json& json,
+                                           std::vector<std::string>* problems = nullptr);
 // The shipped list; empty (and logged) when the file is missing.
 std::vector<GraftPuzzle> LoadGraftPuzzles();
 

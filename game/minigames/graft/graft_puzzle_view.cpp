@@ -65,15 +65,19 @@ tt::GameObject& BuildGraftPuzzle(tt::Scene& scene, tt::RectTransform& board, tt:
     using namespace tt::ui;
     tt::GameObject& obj = BuildPanel(scene, board.transform(), {.name = names::GRAFT_PUZZLE});
     tt::GameObject& slots = BuildPanel(scene, obj.transform(), {.name = names::GRAFT_SLOTS});
-    tt::GameObject& tray = BuildPanel(scene, obj.transform(), {.name = names::GRAFT_TRAY, .rect = Centered(TRAY_SIZE, TRAY_CENTER)});
+    tt::GameObject& tray = BuildPanel(scene, obj.transform(),
+                                      {.name = names::GRAFT_TRAY, .rect = Centered(TRAY_SIZE, TRAY_CENTER)});
 
     std::vector<PieceArt> pieces = LoadPieces(puzzle);
     // Slots in the authored drawing order, so placed pieces overlap as in the whole picture.
     for (const PieceArt& art : pieces) {
         const PieceArt* piece = &art;
         auto& image = BuildImage(scene, slots.transform(),
-                                 {.name = names::GRAFT_SLOT_PREFIX + piece->name, .rect = Centered(piece->size, piece->center),
-                                  .sprite = piece->ghost, .color = SLOT_TINT, .raycastTarget = true});
+                                 {.name = names::GRAFT_SLOT_PREFIX + piece->name,
+                                  .rect = Centered(piece->size, piece->center),
+                                  .sprite = piece->ghost,
+                                  .color = SLOT_TINT,
+                                  .raycastTarget = true});
         auto* slot = image.gameObject().AddComponent<JointImgSlot>();
         slot->strID = piece->name;
         slot->board = &slots.transform();
@@ -86,17 +90,23 @@ tt::GameObject& BuildGraftPuzzle(tt::Scene& scene, tt::RectTransform& board, tt:
     for (size_t i = 0; i < pieces.size(); ++i) {
         const PieceArt& piece = pieces[static_cast<size_t>(order[i])];
         const glm::vec2 home{(static_cast<float>(i) + 0.5f) * cell - TRAY_SIZE.x * 0.5f, 0.0f};
-        auto& image = BuildImage(scene, tray.transform(),
-                                 {.name = piece.name, .rect = Centered(piece.size, home), .sprite = piece.sprite});
+        auto& image =
+            BuildImage(scene, tray.transform(),
+                       {.name = piece.name, .rect = Centered(piece.size, home), .sprite = piece.sprite});
         image.gameObject().AddComponent<tt::CanvasGroup>();
         auto* handler = image.gameObject().AddComponent<JointImgDragHandler>();
         handler->pos = &dragLayer;
-        handler->trayScale = std::min({1.0f, TRAY_FILL * cell / piece.size.x, TRAY_FILL * TRAY_SIZE.y / piece.size.y});
+        handler->trayScale =
+            std::min({1.0f, TRAY_FILL * cell / piece.size.x, TRAY_FILL * TRAY_SIZE.y / piece.size.y});
         const float grip = MIN_GRIP / handler->trayScale;
-        BuildImage(scene, image.transform(), {.name = "Grip", .rect = Centered(glm::max(piece.size, glm::vec2(grip))),
-                                              .color = tt::colors::CLEAR, .raycastTarget = true});
+        BuildImage(scene, image.transform(),
+                   {.name = "Grip",
+                    .rect = Centered(glm::max(piece.size, glm::vec2(grip))),
+                    .color = tt::colors::CLEAR,
+                    .raycastTarget = true});
         // The pieces pop into the tray one after the other.
-        image.transform().SetLocalScale(glm::vec3(0.2f * handler->trayScale, 0.2f * handler->trayScale, 1.0f));
+        image.transform().SetLocalScale(
+            glm::vec3(0.2f * handler->trayScale, 0.2f * handler->trayScale, 1.0f));
         tt::Tween::Scale(image.transform(), handler->trayScale, POP_SECONDS)
             .SetEase(tt::Ease::OutBack)
             .SetDelay(POP_STAGGER * static_cast<float>(i));

@@ -23,10 +23,10 @@ public:
     static inline tt::Handle<JointImgDragHandler> Instance;
     static inline tt::Handle<JointImgDragHandler> itemBegineDrag;
 
-    tt::Handle<tt::RectTransform> pos;     // the drag layer the piece jumps to while dragged
-    glm::vec2 startPosition{0.0f};         // anchored position in the tray when the drag began
+    tt::Handle<tt::RectTransform> pos;  // the drag layer the piece jumps to while dragged
+    glm::vec2 startPosition{0.0f};      // anchored position in the tray when the drag began
     tt::Handle<tt::Transform> startParant;
-    float trayScale = 1.0f;                // shown smaller in the tray, at picture size elsewhere
+    float trayScale = 1.0f;  // shown smaller in the tray, at picture size elsewhere
 
     void Awake() override;
     void OnBeginDrag(tt::PointerEventData& event) override;

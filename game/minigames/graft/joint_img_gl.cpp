@@ -37,7 +37,9 @@ void JointImgGL::LoadText() {
 void JointImgGL::ShowMenuPicture() {
     if (!img || puzzles.empty()) return;
     auto& sprite = Color_sp[static_cast<size_t>(list_data.level)];
-    if (!sprite) sprite = LoadResourceSprite(MiniGamePicturePath(puzzles[static_cast<size_t>(list_data.level)].picture));
+    if (!sprite)
+        sprite =
+            LoadResourceSprite(MiniGamePicturePath(puzzles[static_cast<size_t>(list_data.level)].picture));
     img->sprite = sprite;
 }
 
@@ -71,7 +73,8 @@ void JointImgGL::DestroyPuzzle() {
     obj.Reset();
     // A piece that was in a finger lies on the drag layer.
     if (dragLayer) {
-        for (size_t i = dragLayer->transform().childCount(); i-- > 0;) tt::Destroy(dragLayer->transform().GetChild(i).gameObject());
+        for (size_t i = dragLayer->transform().childCount(); i-- > 0;)
+            tt::Destroy(dragLayer->transform().GetChild(i).gameObject());
     }
 }
 

@@ -54,7 +54,8 @@ private:
     void DestroyPuzzle();
     void OnPuzzleWon();
 
-    std::vector<std::shared_ptr<tt::Sprite>> Color_sp;  // the menu picture of each level, loaded when first shown
+    std::vector<std::shared_ptr<tt::Sprite>>
+        Color_sp;  // the menu picture of each level, loaded when first shown
     bool loaded_ = false;
     static inline tt::Handle<JointImgGL> instance;
 };

@@ -26,7 +26,8 @@ void JointImgSlot::OnDrop(tt::PointerEventData& event) {
     JointImgDragHandler* piece = JointImgDragHandler::itemBegineDrag.Get();
     if (!piece) return;
     // Nothing takes a piece dropped on a wrong or full slot: it goes back with "fail" when its drag ends.
-    if (JointImgSlot* target = Accepts(*piece) ? this : OwnSlotUnder(event.position, *piece)) target->Take(*piece);
+    if (JointImgSlot* target = Accepts(*piece) ? this : OwnSlotUnder(event.position, *piece))
+        target->Take(*piece);
 }
 
 JointImgSlot* JointImgSlot::OwnSlotUnder(glm::vec2 screen, const JointImgDragHandler& piece) const {

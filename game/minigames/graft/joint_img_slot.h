@@ -23,7 +23,7 @@ public:
     // Every slot of the puzzle: the board is done when all are filled (no piece left in the tray or
     // in a finger).
     tt::Handle<tt::Transform> board;
-    std::function<void()> onWin;      // the controller's win and the win panel
+    std::function<void()> onWin;  // the controller's win and the win panel
 
     // The slot hit takes the piece if it fits; where slots overlap, the piece's own slot under the
     // finger takes it instead, so a slot lying over another never hides it.

@@ -36,8 +36,8 @@ public:
     std::string click_false = "fail";
     std::vector<int> number;
     tt::Handle<tt::GameObject> pn_win;
-    tt::Handle<tt::Transform> star;      // pops over the picture when the word is complete
-    tt::Handle<tt::Transform> winStar;   // the win panel's
+    tt::Handle<tt::Transform> star;     // pops over the picture when the word is complete
+    tt::Handle<tt::Transform> winStar;  // the win panel's
     int count = 0;
 
     void OnEnable() override;

@@ -21,7 +21,8 @@ void Reject(std::vector<std::string>* problems, const std::string& problem) {
 }
 }  // namespace
 
-std::vector<Data_LearnEnglish> ParseQuizWords(const nlohmann::json& json, std::vector<std::string>* problems) {
+std::vector<Data_LearnEnglish> ParseQuizWords(const nlohmann::json& json,
+                                              std::vector<std::string>* problems) {
     std::vector<Data_LearnEnglish> words;
     const auto list = json.is_object() ? json.find("words") : json.end();
     if (list == json.end() || !list->is_array()) {
@@ -41,8 +42,9 @@ std::vector<Data_LearnEnglish> ParseQuizWords(const nlohmann::json& json, std::v
             continue;
         }
         if (static_cast<int>(letters->size()) > QUIZ_LETTER_COUNT) {
-            Reject(problems, "\"" + word.name + "\" has " + std::to_string(letters->size()) + " letters, more than the " +
-                                 std::to_string(QUIZ_LETTER_COUNT) + " letter buttons");
+            Reject(problems, "\"" + word.name + "\" has " + std::to_string(letters->size()) +
+                                 " letters, more than the " + std::to_string(QUIZ_LETTER_COUNT) +
+                                 " letter buttons");
             continue;
         }
         word.letters = std::move(*letters);

@@ -28,7 +28,8 @@ struct Data_LearnEnglish {
 
 // The words of `json`, in order. An empty word, one that is not valid UTF-8 or one longer than
 // QUIZ_LETTER_COUNT letters is left out with a log line (and its reason in `problems`).
-std::vector<Data_LearnEnglish> ParseQuizWords(const nlohmann::json& json, std::vector<std::string>* problems = nullptr);
+std::vector<Data_LearnEnglish> ParseQuizWords(const nlohmann::json& json,
+                                              std::vector<std::string>* problems = nullptr);
 std::vector<Data_LearnEnglish> LoadQuizWords();
 
 std::string QuizAudioPath(const Data_LearnEnglish& word);  // for Resources::Load

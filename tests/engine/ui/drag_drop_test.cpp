@@ -13,7 +13,10 @@ namespace {
 using testing::UiFixture;
 
 // Writes every event it receives into a shared journal, as "<name>:<event>".
-class Recorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class Recorder : public Component,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
                  public IDropHandler {
 public:
     explicit Recorder(std::string* journal) : journal_(journal) {}
@@ -65,8 +68,9 @@ protected:
 
 TEST_F(DragDrop, ReleaseOverATargetDropsThereBeforeTheDragEnds) {
     DragItemTo(Center() + glm::vec2(300, 0));  // over the target's child: the drop bubbles up to the target
-    EXPECT_EQ(journal, "Item:begin Item:drag Item:drag Item:drag Item:drag Item:drag Item:drag Item:drag "
-                       "Target:drop Item:end ");
+    EXPECT_EQ(journal,
+              "Item:begin Item:drag Item:drag Item:drag Item:drag Item:drag Item:drag Item:drag "
+              "Target:drop Item:end ");
     EXPECT_EQ(target->droppedFrom, &item->gameObject()) << "the drop names the dragged object";
     EXPECT_EQ(item->lastDropTarget, &target->gameObject()) << "the end-drag sees who took the drop";
     EXPECT_EQ(other->droppedFrom, nullptr);

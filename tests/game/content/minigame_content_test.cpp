@@ -59,7 +59,8 @@ TEST(MiniGameContent, EveryWordFitsAndHasItsPictureAndAudio) {
         EXPECT_TRUE(tt::AudioClip::Decode(*bytes, word.name, &error)) << word.name << ": " << error;
     }
     for (const char* sound : {"click", "success", "fail", "good", "win"})
-        EXPECT_TRUE(fs::is_regular_file(RESOURCES / "MiniGames" / "Sounds" / (std::string(sound) + ".wav"))) << sound;
+        EXPECT_TRUE(fs::is_regular_file(RESOURCES / "MiniGames" / "Sounds" / (std::string(sound) + ".wav")))
+            << sound;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "game/minigames/audio_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
-#include "game/minigames/audio_controller.h"
 #include "tests/engine/audio/wav_fixture.h"
 
 namespace game {
@@ -14,7 +15,8 @@ namespace {
 class MiniGameSound : public ::testing::Test {
 protected:
     MiniGameSound() {
-        tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(std::make_unique<tt::NullAudioBackend>()));
+        tt::AudioEngine::SetCurrent(
+            std::make_shared<tt::AudioEngine>(std::make_unique<tt::NullAudioBackend>()));
         tt::PlayerPrefs::UseFile(std::filesystem::temp_directory_path() /
                                  ("minigame_sound_" + std::to_string(::getpid()) + ".sqlite"));
         tt::PlayerPrefs::DeleteAll();

@@ -25,7 +25,8 @@ protected:
         AddSlot("big", {0, 0}, {300, 300});
         AddSlot("small", {100, 0}, {100, 100});
         AddSlot("far", {-400, 300}, {100, 100});
-        for (auto [name, x] : {std::pair{"big", -400.0f}, {"small", -150.0f}, {"far", 150.0f}, {"small", 400.0f}})
+        for (auto [name, x] :
+             {std::pair{"big", -400.0f}, {"small", -150.0f}, {"far", 150.0f}, {"small", 400.0f}})
             pieces.push_back(AddPiece(name, x));
         Frame();
     }
@@ -53,7 +54,9 @@ protected:
              Screen(slotPoint + glm::vec2(0, 300)));
         Wait(0.4);  // a returning piece is home again
     }
-    bool InTray(int index) const { return pieces[static_cast<size_t>(index)]->transform().parent() == &tray->transform(); }
+    bool InTray(int index) const {
+        return pieces[static_cast<size_t>(index)]->transform().parent() == &tray->transform();
+    }
 
     tt::RectTransform* dragLayer = nullptr;
     tt::RectTransform* board = nullptr;
@@ -71,22 +74,24 @@ TEST_F(GraftDrops, OnlyTheOwnFreeSlotTakesAPieceEverythingElseSendsItBackWithFai
         const char* sound;
     };
     const Step steps[] = {
-        {0, {-400, 300}, false, "fail"},     // big on the wrong slot
-        {0, {0, -500}, false, "fail"},       // big on no slot at all
-        {1, {100, 0}, true, "success"},      // small on its slot
-        {3, {100, 0}, false, "fail"},        // the other small on the now full slot
-        {0, {100, 0}, true, "success"},      // big where small lies over it: big's own slot takes it
-        {2, {-400, 300}, true, "good"},      // the last slot filled
+        {0, {-400, 300}, false, "fail"},  // big on the wrong slot
+        {0, {0, -500}, false, "fail"},    // big on no slot at all
+        {1, {100, 0}, true, "success"},   // small on its slot
+        {3, {100, 0}, false, "fail"},     // the other small on the now full slot
+        {0, {100, 0}, true, "success"},   // big where small lies over it: big's own slot takes it
+        {2, {-400, 300}, true, "good"},   // the last slot filled
     };
     for (const Step& step : steps) {
         log.Clear();
         DropPiece(step.piece, step.at);
         const bool placed = !InTray(step.piece);
         EXPECT_EQ(placed, step.placed) << "piece " << step.piece;
-        EXPECT_TRUE(log.Contains(std::string("Mini-game sound \"") + step.sound + "\"")) << "piece " << step.piece;
+        EXPECT_TRUE(log.Contains(std::string("Mini-game sound \"") + step.sound + "\""))
+            << "piece " << step.piece;
         if (!placed) {
             EXPECT_FALSE(log.Contains("Mini-game sound \"success\""));
-            EXPECT_TRUE(pieces[static_cast<size_t>(step.piece)]->GetComponent<tt::CanvasGroup>()->blocksRaycasts)
+            EXPECT_TRUE(
+                pieces[static_cast<size_t>(step.piece)]->GetComponent<tt::CanvasGroup>()->blocksRaycasts)
                 << "a returned piece can be picked up again";
         }
     }
@@ -114,7 +119,8 @@ TEST_F(GraftProgress, AWinAndARewardedSkipAreSavedAtOnce) {
     AdsUtility::SetGrantRewards(true);
     controller->AdsNextLV();
     AdsUtility::SetGrantRewards(false);
-    EXPECT_EQ(tt::PlayerPrefs::GetString("data"), R"({"level":1,"levelall":8})") << "a skip paid for with an ad is kept";
+    EXPECT_EQ(tt::PlayerPrefs::GetString("data"), R"({"level":1,"levelall":8})")
+        << "a skip paid for with an ad is kept";
     controller->AdsNextLV();  // no ad: nothing changes
     EXPECT_EQ(tt::PlayerPrefs::GetString("data"), R"({"level":1,"levelall":8})");
 }

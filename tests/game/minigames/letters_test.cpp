@@ -1,9 +1,9 @@
+#include "game/minigames/letters.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
-
-#include "game/minigames/letters.h"
 
 namespace game {
 namespace {
@@ -18,8 +18,8 @@ TEST(Letters, WordsSplitIntoCodePointsAndBadUtf8IsRefused) {
         {"cat", {"c", "a", "t"}, true},
         {"", {}, true},
         {"caf\xC3\xA9", {"c", "a", "f", "\xC3\xA9"}, true},  // é is one letter, not two bytes
-        {"\xE2\x98\x80!", {"\xE2\x98\x80", "!"}, true},     // a three-byte sun
-        {"\xF0\x9F\x90\xB1", {"\xF0\x9F\x90\xB1"}, true},   // a four-byte cat face
+        {"\xE2\x98\x80!", {"\xE2\x98\x80", "!"}, true},      // a three-byte sun
+        {"\xF0\x9F\x90\xB1", {"\xF0\x9F\x90\xB1"}, true},    // a four-byte cat face
         {"ca\xC3", {}, false},                               // cut in the middle of a letter
         {"a\x80z", {}, false},                               // a stray continuation byte
         {"\xC3\x28", {}, false},                             // a lead byte without its continuation
@@ -48,7 +48,8 @@ TEST(Letters, SeededShuffleIsARepeatablePermutation) {
     for (std::uint64_t seed = 1; seed <= 400; ++seed) {
         tt::Random random(seed);
         const auto order = ShuffledOrder(5, random);
-        for (int i = 0; i < 5; ++i) ++seen[static_cast<size_t>(i)][static_cast<size_t>(order[static_cast<size_t>(i)])];
+        for (int i = 0; i < 5; ++i)
+            ++seen[static_cast<size_t>(i)][static_cast<size_t>(order[static_cast<size_t>(i)])];
     }
     for (const auto& row : seen)
         for (int count : row) EXPECT_GT(count, 30);

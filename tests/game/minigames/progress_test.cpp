@@ -17,7 +17,8 @@ using Progress = MiniGameFixture;
 
 TEST_F(Progress, EachGameHasItsOwnKeyAndALoadedLevelStaysInItsList) {
     SaveProgress(GRAFT_PROGRESS_KEY, {.level = 9, .levelall = 41});
-    EXPECT_EQ(tt::PlayerPrefs::GetString("data"), R"({"level":9,"levelall":41})") << "the puzzle keeps its key";
+    EXPECT_EQ(tt::PlayerPrefs::GetString("data"), R"({"level":9,"levelall":41})")
+        << "the puzzle keeps its key";
     const LevelProgress quiz = LoadProgress(QUIZ_PROGRESS_KEY, 20);
     EXPECT_EQ(quiz.level, 0) << "the quiz never reads the puzzle's level as a word";
     EXPECT_EQ(quiz.levelall, 0);
@@ -31,8 +32,9 @@ TEST_F(Progress, EachGameHasItsOwnKeyAndALoadedLevelStaysInItsList) {
         const char* stored;
         int level, levelall;
     };
-    for (const Case& c : {Case{"not json", 0, 0}, Case{"[1,2]", 0, 0}, Case{R"({"level":-3,"levelall":-1})", 0, 0},
-                          Case{R"({"level":"2","levelall":5})", 0, 5}}) {
+    for (const Case& c :
+         {Case{"not json", 0, 0}, Case{"[1,2]", 0, 0}, Case{R"({"level":-3,"levelall":-1})", 0, 0},
+          Case{R"({"level":"2","levelall":5})", 0, 5}}) {
         tt::PlayerPrefs::SetString("data", c.stored);
         const LevelProgress loaded = LoadProgress(GRAFT_PROGRESS_KEY, 10);
         EXPECT_EQ(loaded.level, c.level) << c.stored;
@@ -74,10 +76,11 @@ TEST(ContentLists, MalformedPuzzlesAndWordsAreLeftOutWithTheirReason) {
     EXPECT_EQ(words[1].count, 4) << "code points, not bytes";
     EXPECT_EQ(words[1].picture, "coffee");
     EXPECT_EQ(words[1].audioName, "caf\xC3\xA9");
-    EXPECT_EQ(problems, (std::vector<std::string>{"a word is empty",
-                                                  R"("elephant" has 8 letters, more than the 7 letter buttons)",
-                                                  "a word is empty"}));
-    EXPECT_TRUE(log.Contains(R"(Quiz words: "elephant" has 8 letters, more than the 7 letter buttons; left out)"));
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "a word is empty", R"("elephant" has 8 letters, more than the 7 letter buttons)",
+                            "a word is empty"}));
+    EXPECT_TRUE(
+        log.Contains(R"(Quiz words: "elephant" has 8 letters, more than the 7 letter buttons; left out)"));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ protected:
         auto& root = AddRect("QuizRoot", glm::vec2(0.5f), {0, 0}, {1080, 1290});
         root.gameObject().SetActive(false);
         quiz = &BuildLearnEnglish(engine.scenes().activeScene(), root.transform());
-        quiz->list_lv = ParseQuizWords(nlohmann::json::parse(R"({"words": [{"name": "egg"}, {"name": "cat"}]})"));
+        quiz->list_lv =
+            ParseQuizWords(nlohmann::json::parse(R"({"words": [{"name": "egg"}, {"name": "cat"}]})"));
         root.gameObject().SetActive(true);
         Frame();
         quiz->BtnPlay();
@@ -34,9 +35,7 @@ protected:
             if (play->btn[i]->activeSelf() && play->txt_btn[i]->text == letter) ids.push_back(i);
         return ids;
     }
-    void TapButton(int id) {
-        Tap(play->btn[id]->GetComponent<tt::RectTransform>()->ScreenCenter());
-    }
+    void TapButton(int id) { Tap(play->btn[id]->GetComponent<tt::RectTransform>()->ScreenCenter()); }
     Lean_English* quiz = nullptr;
     GamePlay_English* play = nullptr;
 };
@@ -62,16 +61,20 @@ TEST_F(QuizPlay, LettersFillInOrderAndARepeatedLetterTakesEitherButton) {
     EXPECT_EQ(tt::PlayerPrefs::GetString("data_english"), "") << "the win comes 2 s later";
     Wait(2.1);
     EXPECT_TRUE(play->pn_win->activeSelf());
-    EXPECT_EQ(tt::PlayerPrefs::GetString("data_english"), R"({"level":1,"levelall":1})") << "saved after each word";
+    EXPECT_EQ(tt::PlayerPrefs::GetString("data_english"), R"({"level":1,"levelall":1})")
+        << "saved after each word";
     EXPECT_EQ(quiz->txtlv[0]->text, "LEVEL 2");
     EXPECT_FALSE(tt::PlayerPrefs::HasKey("data")) << "the puzzle's progress is left alone";
 
-    Tap(tt::GameObject::Find(minigame_names::QUIZ_NEXT_BUTTON)->GetComponent<tt::RectTransform>()->ScreenCenter());
+    Tap(tt::GameObject::Find(minigame_names::QUIZ_NEXT_BUTTON)
+            ->GetComponent<tt::RectTransform>()
+            ->ScreenCenter());
     EXPECT_EQ(play->list_txt, (std::vector<std::string>{"c", "a", "t"}));
     AdsUtility::SetGrantRewards(true);
     play->AdsBtnNextLV();
     AdsUtility::SetGrantRewards(false);
-    EXPECT_EQ(play->list_txt, (std::vector<std::string>{"e", "g", "g"})) << "after the last word the first again";
+    EXPECT_EQ(play->list_txt, (std::vector<std::string>{"e", "g", "g"}))
+        << "after the last word the first again";
     EXPECT_EQ(tt::PlayerPrefs::GetString("data_english"), R"({"level":0,"levelall":2})");
     EXPECT_EQ(quiz->txtlv[0]->text, "LEVEL 3");
 }

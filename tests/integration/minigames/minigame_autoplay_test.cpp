@@ -27,9 +27,10 @@ protected:
 
     // A bot run; game time runs three times faster per frame than usual to keep the test short.
     tt::testing::ProcessResult Autoplay(const std::string& mode) const {
-        return tt::testing::RunProcess({TRACETINT, "--headless", "--fixed-dt", "0.05", "--seed", "7", "--autoplay", mode,
-                                        "--data-dir", data.string(), "--content-dir", CONTENT},
-                                       {.environment = {"SDL_AUDIODRIVER=dummy"}});
+        return tt::testing::RunProcess(
+            {TRACETINT, "--headless", "--fixed-dt", "0.05", "--seed", "7", "--autoplay", mode, "--data-dir",
+             data.string(), "--content-dir", CONTENT},
+            {.environment = {"SDL_AUDIODRIVER=dummy"}});
     }
     std::string Pref(const std::string& key) const {
         auto run = tt::testing::RunProcess({TRACETINT, "prefs", "get", key, "--data-dir", data.string()});
@@ -51,7 +52,8 @@ protected:
 TEST_F(MiniGameAutoplay, PuzzleWinsAreSavedUnderTheirKey) {
     const auto run = Autoplay("graft:2");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find(R"(Autoplay graft: 2 puzzles won, title "LEVEL 3")"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(R"(Autoplay graft: 2 puzzles won, title "LEVEL 3")"), std::string::npos)
+        << run.output;
     EXPECT_EQ(Pref("data"), R"({"level":2,"levelall":2})");
     // The wrong drop first, then the first puzzle's four pieces, the last one completing it.
     EXPECT_TRUE(Sounds(run.output).starts_with("fail success success success success good win success"))
@@ -62,8 +64,9 @@ TEST_F(MiniGameAutoplay, TheQuizResumesAtTheNextWordAfterARelaunch) {
     const auto first = Autoplay("quiz:3");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     // A wrong tap only sounds: the three letters of "cat" still take three right taps.
-    EXPECT_EQ(Sounds(first.output), "fail success success success cat win success success success dog win "
-                                    "success success success sun win");
+    EXPECT_EQ(Sounds(first.output),
+              "fail success success success cat win success success success dog win "
+              "success success success sun win");
     EXPECT_EQ(Pref("data_english"), R"({"level":3,"levelall":3})");
     EXPECT_EQ(Pref("data"), R"(no preference named "data")") << "the puzzle's progress is not touched";
 
