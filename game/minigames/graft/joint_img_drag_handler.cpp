@@ -52,7 +52,7 @@ void JointImgDragHandler::FollowPointer(glm::vec2 screen) {
 void JointImgDragHandler::OnEndDrag(tt::PointerEventData&) {
     if (!dragging_) return;
     dragging_ = false;
-    itemBegineDrag.Reset();
+    if (itemBegineDrag.Get() == this) itemBegineDrag.Reset();
     if (placed_) return;  // a slot took it
     PlaySound("fail");
     auto* rect = GetComponent<tt::RectTransform>();

@@ -34,6 +34,7 @@ public:
     void OnEndDrag(tt::PointerEventData& event) override;
 
     bool placed() const { return placed_; }
+    bool dragging() const { return dragging_; }
     // Called by the slot that takes the piece.
     void MarkPlaced() { placed_ = true; }
 

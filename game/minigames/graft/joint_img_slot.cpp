@@ -23,8 +23,10 @@ bool JointImgSlot::Accepts(const JointImgDragHandler& piece) const {
 }
 
 void JointImgSlot::OnDrop(tt::PointerEventData& event) {
-    JointImgDragHandler* piece = JointImgDragHandler::itemBegineDrag.Get();
-    if (!piece) return;
+    // The piece this finger drags (with two fingers on the screen, the last drag begun may be another).
+    tt::GameObject* dragged = event.pointerDrag.Get();
+    JointImgDragHandler* piece = dragged ? dragged->GetComponent<JointImgDragHandler>() : nullptr;
+    if (!piece || !piece->dragging()) return;
     // Nothing takes a piece dropped on a wrong or full slot: it goes back with "fail" when its drag ends.
     if (JointImgSlot* target = Accepts(*piece) ? this : OwnSlotUnder(event.position, *piece))
         target->Take(*piece);

@@ -102,6 +102,26 @@ TEST_F(GraftDrops, OnlyTheOwnFreeSlotTakesAPieceEverythingElseSendsItBackWithFai
     EXPECT_TRUE(InTray(3)) << "the spare piece stayed in the tray";
 }
 
+TEST_F(GraftDrops, TwoFingersDragTwoPiecesEachDropCountsForItsOwnPiece) {
+    const glm::vec2 big = pieces[0]->GetComponent<tt::RectTransform>()->ScreenCenter();
+    const glm::vec2 far = pieces[2]->GetComponent<tt::RectTransform>()->ScreenCenter();
+    tt::Input::InjectTouchDown(1, big);
+    tt::Input::InjectTouchDown(2, far);
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+        const float t = static_cast<float>(i) / 6.0f;
+        tt::Input::InjectTouchMove(1, big + (Screen({0, 300}) - big) * t);
+        tt::Input::InjectTouchMove(2, far + (Screen({-200, -500}) - far) * t);
+        Frame();
+    }
+    tt::Input::InjectTouchUp(1, Screen({0, 300}));  // big over its slot while "far" was picked up last
+    Frame();
+    EXPECT_EQ(pieces[0]->transform().parent(), &slots["big"]->transform());
+    tt::Input::InjectTouchUp(2, Screen({-200, -500}));
+    Wait(0.4);
+    EXPECT_TRUE(InTray(2));
+}
+
 using GraftProgress = MiniGameFixture;
 
 TEST_F(GraftProgress, AWinAndARewardedSkipAreSavedAtOnce) {
