@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
+#include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
 #include "game/minigames/minigame_launch.h"
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    std::string firstScene = "game";
+    cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
+        ->check(CLI::IsMember({"game", "demo"}));
+    bool grantRewards = false;
+    cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad request succeeds (testing without ads)");
     game::MiniGameLaunch miniGame;
     game::AddMiniGameOptions(cli, miniGame);
     tt::PrefsCommand prefsCommand(cli);
@@ -34,6 +40,9 @@ int main(int argc, char** argv) {
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
 
+    game::AdsUtility::SetGrantRewards(grantRewards);
+    // The start-up object initialises the remote configuration once analytics is ready.
+    coreOptions.fetchRemoteConfigOnStart = firstScene != "game";
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
@@ -41,7 +50,7 @@ int main(int argc, char** argv) {
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
-        if (!game::SetUpMiniGameScene(engine, miniGame)) game::SetUpScenes(engine);
+        if (!game::SetUpMiniGameScene(engine, miniGame)) game::SetUpScenes(engine, firstScene);
     });
     tt::AudioEngine::SetCurrent(nullptr);
     return exitCode;
