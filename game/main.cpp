@@ -11,7 +11,7 @@
 #include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/core/core_services.h"
-#include "game/minigames/minigame_launch.h"
+#include "game/minigames/autoplay/minigame_autoplay.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"game", "demo"}));
     bool grantRewards = false;
     cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad request succeeds (testing without ads)");
-    game::MiniGameLaunch miniGame;
-    game::AddMiniGameOptions(cli, miniGame);
+    std::string autoplay;
+    game::AddMiniGameAutoplayOption(cli, autoplay);
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
 
@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
-        if (!game::SetUpMiniGameScene(engine, miniGame)) game::SetUpScenes(engine, firstScene);
+        game::SetUpScenes(engine, firstScene);
+        game::StartMiniGameAutoplay(engine, autoplay);
     });
     tt::AudioEngine::SetCurrent(nullptr);
-    return exitCode;
+    return game::MiniGameAutoplayExitCode(exitCode);
 }

@@ -4,7 +4,6 @@
 namespace game::minigame_names {
 
 // Picture-graft puzzle.
-inline constexpr const char* GRAFT_ROOT = "GraftPicture";
 inline constexpr const char* GRAFT_MENU = "GraftMenu";
 inline constexpr const char* GRAFT_MENU_PICTURE = "GraftMenuPicture";
 inline constexpr const char* GRAFT_PLAY_BUTTON = "GraftPlayButton";
@@ -22,7 +21,6 @@ inline constexpr const char* GRAFT_NEXT_BUTTON = "GraftNextButton";
 inline constexpr const char* GRAFT_SLOT_PREFIX = "Slot_";
 
 // Word-picture quiz.
-inline constexpr const char* QUIZ_ROOT = "LearnEnglish";
 inline constexpr const char* QUIZ_MENU = "QuizMenu";
 inline constexpr const char* QUIZ_MENU_PICTURE = "QuizMenuPicture";
 inline constexpr const char* QUIZ_PLAY_BUTTON = "QuizPlayButton";

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/tween/tween.h"
-#include "engine/render/texture.h"
 #include "game/minigames/minigame_art.h"
 
 namespace game {
@@ -13,19 +12,6 @@ namespace {
 using namespace tt::ui;
 
 constexpr const char* TEXT_DARK = "#2B2B2B";
-
-std::shared_ptr<tt::Sprite> GradientSprite(tt::Color top, tt::Color bottom) {
-    constexpr int HEIGHT = 256;
-    std::vector<std::uint8_t> rgba;
-    for (int y = 0; y < HEIGHT; ++y) {  // row 0 is the bottom
-        const float t = static_cast<float>(y) / (HEIGHT - 1);
-        const tt::Color c{bottom.r + (top.r - bottom.r) * t, bottom.g + (top.g - bottom.g) * t,
-                          bottom.b + (top.b - bottom.b) * t, 1.0f};
-        for (int x = 0; x < 2; ++x)
-            for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<std::uint8_t>(v * 255.0f + 0.5f));
-    }
-    return tt::Sprite::Create(tt::Texture2D::FromRGBA8(2, HEIGHT, rgba));
-}
 
 }  // namespace
 
@@ -39,14 +25,6 @@ std::shared_ptr<tt::Sprite> UiSprite(const std::string& name) {
 
 std::string LevelTitle(int levelall) {
     return "LEVEL " + std::to_string(levelall + 1);
-}
-
-void BuildBackdrop(tt::Scene& scene, tt::Transform& parent, const char* top, const char* bottom) {
-    BuildImage(scene, parent,
-               {.name = "Backdrop",
-                .rect = Stretch(),
-                .sprite = GradientSprite(tt::ColorFromHex(top), tt::ColorFromHex(bottom)),
-                .raycastTarget = true});  // the page takes presses that miss its widgets
 }
 
 tt::UIImage& BuildCard(tt::Scene& scene, tt::Transform& parent, const std::string& name, const RectDef& rect,

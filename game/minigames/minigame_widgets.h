@@ -15,8 +15,6 @@ namespace game {
 
 // The menu icon or button face "sprites/ui/<name>.png", loaded once.
 std::shared_ptr<tt::Sprite> UiSprite(const std::string& name);
-// A full-page vertical gradient from `top` to `bottom` ("#RRGGBB").
-void BuildBackdrop(tt::Scene& scene, tt::Transform& parent, const char* top, const char* bottom);
 // A white rounded card with a soft shadow under it; returns the card.
 tt::UIImage& BuildCard(tt::Scene& scene, tt::Transform& parent, const std::string& name,
                        const tt::ui::RectDef& rect, float cornerRadius = 64.0f);

@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/minigames/minigames.h"
 #include "game/startup/game_scene_wiring.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -18,7 +20,8 @@ void BuildGameScene(tt::Scene& scene) {
     tt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
-    BuildUi(scene, canvas.transform());
+    const UiRefs ui = BuildUi(scene, canvas.transform());
+    BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     WireStartupIntoGameScene(scene, {});
 }
 

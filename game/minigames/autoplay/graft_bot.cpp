@@ -2,6 +2,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "game/minigames/minigame_names.h"
+#include "game/ui/ui_names.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ tt::RectTransform* RectOf(const std::string& name) {
 }  // namespace
 
 tt::Routine GraftBot::Play() {
+    co_await OpenTab(ui_names::GRAFT_TAB, names::GRAFT_PLAY_BUTTON);
     co_await TapObject(names::GRAFT_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
         co_await WaitFor(names::GRAFT_TRAY);

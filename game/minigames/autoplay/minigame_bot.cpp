@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -56,7 +57,33 @@ tt::Routine MiniGameBot::DragTo(glm::vec2 from, glm::vec2 to) {
 }
 
 tt::Routine MiniGameBot::WaitFor(std::string name) {
-    while (!Active(name)) co_await tt::NextFrame();
+    for (float waited = 0.0f; !Active(name); waited += tt::Time::deltaTime()) {
+        if (waited > WAIT_LIMIT_SECONDS) {
+            Fail("Autoplay: \"" + name + "\" did not show");
+            co_await tt::WaitUntil([] { return false; });  // the run is ending
+        }
+        co_await tt::NextFrame();
+    }
+}
+
+tt::Routine MiniGameBot::OpenTab(std::string tab, std::string shown) {
+    for (float waited = 0.0f; !Active(shown); waited += 0.5f) {
+        if (waited > WAIT_LIMIT_SECONDS) {
+            // On a first launch the remote switch modetesting 0 hides the mini-game tabs.
+            Fail("Autoplay: the tab \"" + tab + "\" did not open the mini-game (modetesting 0 hides it)");
+            co_await tt::WaitUntil([] { return false; });
+        }
+        if (tt::GameObject* button = Active(tab)) co_await Tap(ScreenCenterOf(*button));
+        co_await tt::WaitForSeconds(0.5f);
+    }
+}
+
+void MiniGameBot::Fail(const std::string& problem) {
+    tt::log::Error("{}", problem);
+    failed_ = true;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 void MiniGameBot::Finish(const std::string& report) {

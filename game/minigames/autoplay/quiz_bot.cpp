@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/minigames/minigame_names.h"
 #include "game/minigames/quiz/learn_english_words.h"
+#include "game/ui/ui_names.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ tt::GameObject* LetterButton(const std::string& letter, bool differing) {
 }  // namespace
 
 tt::Routine QuizBot::Play() {
+    co_await OpenTab(ui_names::ENGLISH_TAB, names::QUIZ_PLAY_BUTTON);
     co_await TapObject(names::QUIZ_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
         co_await SpellWord(won == 0);

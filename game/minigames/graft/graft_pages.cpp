@@ -89,7 +89,6 @@ JointImgGL& BuildGraftPicture(tt::Scene& scene, tt::Transform& root) {
     // The controller starts once its pages exist.
     const bool wasActive = root.gameObject().activeSelf();
     root.gameObject().SetActive(false);
-    root.gameObject().SetName(names::GRAFT_ROOT);
     auto* controller = root.gameObject().AddComponent<JointImgGL>();
     controller->puzzles = LoadGraftPuzzles();
     BuildMenu(scene, root, *controller);

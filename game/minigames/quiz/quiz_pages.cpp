@@ -128,7 +128,6 @@ Lean_English& BuildLearnEnglish(tt::Scene& scene, tt::Transform& root) {
     // The page starts once everything it points at exists.
     const bool wasActive = root.gameObject().activeSelf();
     root.gameObject().SetActive(false);
-    root.gameObject().SetName(names::QUIZ_ROOT);
     auto* quiz = root.gameObject().AddComponent<Lean_English>();
     quiz->list_lv = LoadQuizWords();
     BuildMenu(scene, root, *quiz);

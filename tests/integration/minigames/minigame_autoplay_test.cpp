@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -22,18 +23,24 @@ protected:
         data = fs::temp_directory_path() / ("tracetint_minigames_" + std::to_string(getpid()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(data);
+        fs::create_directories(data);
+        // A first launch stays on the menu with the mini-game tabs shown.
+        std::ofstream(data / "remote.json") << R"({"modetesting": 2})";
     }
     void TearDown() override { fs::remove_all(data); }
 
-    // A bot run; game time runs three times faster per frame than usual to keep the test short.
+    // A bot run from the start of the game (loading screen, main menu, the mini-game's tab); game time
+    // runs three times faster per frame than usual to keep the test short.
     tt::testing::ProcessResult Autoplay(const std::string& mode) const {
         return tt::testing::RunProcess(
-            {TRACETINT, "--headless", "--fixed-dt", "0.05", "--seed", "7", "--autoplay", mode, "--data-dir",
-             data.string(), "--content-dir", CONTENT},
+            {TRACETINT, "--headless", "--fixed-dt", "0.05", "--seed", "7", "--autoplay", mode,
+             "--remote-config", (data / "remote.json").string(), "--data-dir", (data / "profile").string(),
+             "--content-dir", CONTENT},
             {.environment = {"SDL_AUDIODRIVER=dummy"}});
     }
     std::string Pref(const std::string& key) const {
-        auto run = tt::testing::RunProcess({TRACETINT, "prefs", "get", key, "--data-dir", data.string()});
+        auto run = tt::testing::RunProcess(
+            {TRACETINT, "prefs", "get", key, "--data-dir", (data / "profile").string()});
         while (!run.output.empty() && run.output.back() == '\n') run.output.pop_back();
         return run.output;
     }
@@ -55,8 +62,8 @@ TEST_F(MiniGameAutoplay, PuzzleWinsAreSavedUnderTheirKey) {
     EXPECT_NE(run.output.find(R"(Autoplay graft: 2 puzzles won, title "LEVEL 3")"), std::string::npos)
         << run.output;
     EXPECT_EQ(Pref("data"), R"({"level":2,"levelall":2})");
-    // The wrong drop first, then the first puzzle's four pieces, the last one completing it.
-    EXPECT_TRUE(Sounds(run.output).starts_with("fail success success success success good win success"))
+    // The wrong drop first, then the first puzzle's three pieces, the last one completing it.
+    EXPECT_TRUE(Sounds(run.output).starts_with("fail success success success good win success"))
         << Sounds(run.output);
 }
 
