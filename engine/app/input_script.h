@@ -13,6 +13,7 @@
 //   {"do": "key", "key": "back"}                press and release a key (names as tt::KeyFromName)
 //   {"do": "wait", "seconds": 0.5}              later steps wait this much longer
 //   {"do": "screenshot", "name": "title"}       <screenshot dir>/title.png after the frame is drawn
+//   {"do": "network", "state": "off"|"on"}      forces the network reachability off or back on
 //
 // A step runs at its "at" (seconds from the start of the run; the app shell picks the frame that starts
 // nearest to it), or right after the step before it when it has none or when that time has passed.
@@ -29,7 +30,7 @@
 
 namespace tt {
 
-enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot };
+enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot, Network };
 enum class ScriptSpace { Canvas, World, Screen };
 
 struct GestureShot {
@@ -48,6 +49,7 @@ struct ScriptStep {
     std::string target;  // click
     Key key = Key::Count;
     std::string name;  // screenshot file name, without folder or extension
+    bool networkOn = true;  // network
 };
 
 struct InputScript {

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/minigames/minigames.h"
 #include "game/startup/game_scene_wiring.h"
+#include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ui_builder.h"
 
@@ -21,6 +22,7 @@ void BuildGameScene(tt::Scene& scene) {
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
     const UiRefs ui = BuildUi(scene, canvas.transform());
+    BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
     BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     WireStartupIntoGameScene(scene, {});
 }
