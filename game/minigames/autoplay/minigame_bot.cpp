@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ads/ads_object_names.h"
 
 namespace game {
 
@@ -56,12 +57,19 @@ tt::Routine MiniGameBot::DragTo(glm::vec2 from, glm::vec2 to) {
     co_await tt::WaitForSeconds(0.4f);  // a returning piece is home again
 }
 
+tt::Routine MiniGameBot::HandleInterruptions() {
+    for (const char* button : {ads_names::CONSENT_ACCEPT, ads_names::HOUSE_AD_CLOSE}) {
+        if (tt::GameObject* object = Active(button)) co_await Tap(ScreenCenterOf(*object));
+    }
+}
+
 tt::Routine MiniGameBot::WaitFor(std::string name) {
-    for (float waited = 0.0f; !Active(name); waited += tt::Time::deltaTime()) {
+    for (float waited = 0.0f; !Active(name); waited += tt::Time::unscaledDeltaTime()) {
         if (waited > WAIT_LIMIT_SECONDS) {
             Fail("Autoplay: \"" + name + "\" did not show");
             co_await tt::WaitUntil([] { return false; });  // the run is ending
         }
+        co_await HandleInterruptions();
         co_await tt::NextFrame();
     }
 }
@@ -73,8 +81,9 @@ tt::Routine MiniGameBot::OpenTab(std::string tab, std::string shown) {
             Fail("Autoplay: the tab \"" + tab + "\" did not open the mini-game (modetesting 0 hides it)");
             co_await tt::WaitUntil([] { return false; });
         }
+        co_await HandleInterruptions();
         if (tt::GameObject* button = Active(tab)) co_await Tap(ScreenCenterOf(*button));
-        co_await tt::WaitForSeconds(0.5f);
+        co_await tt::WaitForSecondsRealtime(0.5f);
     }
 }
 

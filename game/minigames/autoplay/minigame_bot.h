@@ -35,6 +35,9 @@ protected:
     // Taps the main menu's tab until the page shows the object `shown` (the loading screen may still
     // be over the menu, or the menu still fading in).
     static tt::Routine OpenTab(std::string tab, std::string shown);
+    // What a player does about what comes up while they wait: accepts the consent form and closes a
+    // full-screen ad once its close button shows.
+    static tt::Routine HandleInterruptions();
     // Ends the run (exit 0) after logging `report`.
     static void Finish(const std::string& report);
     // Ends the run with an error after logging `problem`.
