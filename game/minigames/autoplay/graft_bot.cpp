@@ -19,21 +19,26 @@ tt::Routine GraftBot::Play() {
     co_await OpenTab(ui_names::GRAFT_TAB, names::GRAFT_PLAY_BUTTON);
     co_await TapObject(names::GRAFT_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
+        MarkText(names::GRAFT_PLAY_TITLE);
         co_await WaitFor(names::GRAFT_TRAY);
         co_await SolvePuzzle(won == 0);
         co_await WaitFor(names::GRAFT_WIN_PANEL);
-        co_await tt::WaitForSeconds(0.3f);
-        if (won + 1 < levelsToWin) co_await TapObject(names::GRAFT_NEXT_BUTTON);
+        // The win counts once the title moves on (after the interstitial, if one shows).
+        co_await WaitForNewText(names::GRAFT_PLAY_TITLE);
+        if (failed()) co_return;
+        if (won + 1 == levelsToWin) break;
+        co_await TapObject(names::GRAFT_NEXT_BUTTON);
+        co_await WaitGone(names::GRAFT_WIN_PANEL);
     }
     Finish("Autoplay graft: " + std::to_string(levelsToWin) + " puzzles won, title \"" +
-           TextOf("GraftPlayTitle") + "\"");
+           TextOf(names::GRAFT_PLAY_TITLE) + "\"");
 }
 
 tt::Routine GraftBot::SolvePuzzle(bool wrongDropFirst) {
     co_await tt::WaitForSeconds(0.3f);
     bool wrongDropDone = !wrongDropFirst;
     while (tt::GameObject* tray = Active(names::GRAFT_TRAY)) {
-        if (tray->transform().childCount() == 0) break;
+        if (failed() || tray->transform().childCount() == 0) break;
         tt::GameObject& piece = tray->transform().GetChild(0).gameObject();
         const std::string name = piece.name();
         tt::RectTransform* own = RectOf(names::GRAFT_SLOT_PREFIX + name);

@@ -26,13 +26,17 @@ tt::Routine QuizBot::Play() {
     co_await OpenTab(ui_names::ENGLISH_TAB, names::QUIZ_PLAY_BUTTON);
     co_await TapObject(names::QUIZ_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
+        MarkText(names::QUIZ_PLAY_TITLE);
         co_await SpellWord(won == 0);
         co_await WaitFor(names::QUIZ_WIN_PANEL);
-        co_await tt::WaitForSeconds(0.3f);
-        if (won + 1 < levelsToWin) co_await TapObject(names::QUIZ_NEXT_BUTTON);
+        co_await WaitForNewText(names::QUIZ_PLAY_TITLE);
+        if (failed()) co_return;
+        if (won + 1 == levelsToWin) break;
+        co_await TapObject(names::QUIZ_NEXT_BUTTON);
+        co_await WaitGone(names::QUIZ_WIN_PANEL);
     }
     Finish("Autoplay quiz: " + std::to_string(levelsToWin) + " words spelled, title \"" +
-           TextOf("QuizPlayTitle") + "\"");
+           TextOf(names::QUIZ_PLAY_TITLE) + "\"");
 }
 
 tt::Routine QuizBot::SpellWord(bool wrongTapFirst) {

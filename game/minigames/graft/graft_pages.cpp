@@ -49,7 +49,7 @@ void BuildGameplay(tt::Scene& scene, tt::Transform& root, JointImgGL& controller
                         if (self) self->Back();
                     });
     controller.txtlv.push_back(&BuildText(scene, page.transform(),
-                                          {.name = "GraftPlayTitle",
+                                          {.name = names::GRAFT_PLAY_TITLE,
                                            .rect = Centered({520.0f, 120.0f}, {0.0f, 560.0f}),
                                            .text = LevelTitle(0),
                                            .fontSize = 84.0f,

@@ -71,7 +71,7 @@ void BuildGameplay(tt::Scene& scene, tt::Transform& root, Lean_English& quiz) {
                         if (self) self->Back_menu();
                     });
     quiz.txtlv.push_back(&BuildText(scene, page.transform(),
-                                    {.name = "QuizPlayTitle",
+                                    {.name = names::QUIZ_PLAY_TITLE,
                                      .rect = Centered({520.0f, 120.0f}, {0.0f, 560.0f}),
                                      .text = LevelTitle(0),
                                      .fontSize = 84.0f,
