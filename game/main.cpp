@@ -11,8 +11,9 @@
 #include "game/ads/ad_services.h"
 #include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
+#include "game/autoplay/autoplay_driver.h"
+#include "game/autoplay/autoplay_registry.h"
 #include "game/core/core_services.h"
-#include "game/minigames/autoplay/minigame_autoplay.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
@@ -35,10 +36,21 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"available", "unavailable"}));
     bool grantRewards = false;
     cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad fills and pays its reward at once");
-    std::string autoplay;
-    game::AddMiniGameAutoplayOption(cli, autoplay);
+    std::string autoplayRequest;
+    cli.add_option("--autoplay", autoplayRequest,
+                   "Let a bot play through injected input, e.g. drawing:3; exit 0 when done, 4 when stuck");
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
+
+    std::unique_ptr<game::autoplay::Bot> bot;
+    if (!autoplayRequest.empty()) {
+        std::string error;
+        bot = game::autoplay::CreateBot(autoplayRequest, error);
+        if (!bot) {
+            std::cerr << "tracetint: " << error << "\n";
+            return 2;
+        }
+    }
 
     if (!options.dataDir.empty()) tt::SetDataDir(options.dataDir);
     // A missing content folder is not fatal: features that need content log and carry on.
@@ -59,9 +71,11 @@ int main(int argc, char** argv) {
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         adsOptions.analyticsUnavailable = analytics == "unavailable";
         game::InstallAdServices(engine.scenes().activeScene(), adsOptions);
+        if (bot) game::autoplay::InstallAutoplay(engine.scenes().activeScene(), std::move(bot));
         game::SetUpScenes(engine, firstScene);
-        game::StartMiniGameAutoplay(engine, autoplay);
     });
     tt::AudioEngine::SetCurrent(nullptr);
-    return game::MiniGameAutoplayExitCode(exitCode);
+    // A run that started a bot ends with the bot's verdict (unless the app itself failed).
+    if (!autoplayRequest.empty() && exitCode == tt::EXIT_OK) return game::autoplay::AutoplayExitCode();
+    return exitCode;
 }

@@ -19,13 +19,13 @@ tt::Routine GraftBot::Play() {
     co_await OpenTab(ui_names::GRAFT_TAB, names::GRAFT_PLAY_BUTTON);
     co_await TapObject(names::GRAFT_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
+        Doing("puzzle " + std::to_string(won + 1) + " of " + std::to_string(levelsToWin));
         MarkText(names::GRAFT_PLAY_TITLE);
         co_await WaitFor(names::GRAFT_TRAY);
         co_await SolvePuzzle(won == 0);
         co_await WaitFor(names::GRAFT_WIN_PANEL);
         // The win counts once the title moves on (after the interstitial, if one shows).
         co_await WaitForNewText(names::GRAFT_PLAY_TITLE);
-        if (failed()) co_return;
         if (won + 1 == levelsToWin) break;
         co_await TapObject(names::GRAFT_NEXT_BUTTON);
         co_await WaitGone(names::GRAFT_WIN_PANEL);
@@ -38,7 +38,7 @@ tt::Routine GraftBot::SolvePuzzle(bool wrongDropFirst) {
     co_await tt::WaitForSeconds(0.3f);
     bool wrongDropDone = !wrongDropFirst;
     while (tt::GameObject* tray = Active(names::GRAFT_TRAY)) {
-        if (failed() || tray->transform().childCount() == 0) break;
+        if (tray->transform().childCount() == 0) break;
         tt::GameObject& piece = tray->transform().GetChild(0).gameObject();
         const std::string name = piece.name();
         tt::RectTransform* own = RectOf(names::GRAFT_SLOT_PREFIX + name);

@@ -1,52 +1,60 @@
 #include "game/minigames/autoplay/minigame_autoplay.h"
 
-#include <CLI/CLI.hpp>
-
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/scene_manager.h"
+#include "game/autoplay/autoplay_registry.h"
+#include "game/autoplay/common_screens.h"
 #include "game/minigames/autoplay/graft_bot.h"
 #include "game/minigames/autoplay/quiz_bot.h"
 
 namespace game {
 
 namespace {
-struct Mode {
-    std::string game;
-    int levels = 0;
+
+// The driver's bot: answers the common screens, starts the mini-game bot on its own object (its
+// routines need one) and reports its progress and end.
+template <class Player>
+class MiniGameAutoplay : public autoplay::Bot {
+public:
+    explicit MiniGameAutoplay(int levels) : levels_(levels) {}
+
+    void Step(autoplay::Context& context) override {
+        if (!player_) Start(context);
+        if (common_.Answer(context)) return;
+        if (MiniGameBot* player = player_.Get()) {
+            if (player->TakeProgress()) context.Progress();
+            if (player->finished()) context.Finish();
+        }
+    }
+    std::string Describe() const override { return player_ ? player_->doing() : "starting"; }
+
+private:
+    void Start(autoplay::Context& context) {
+        tt::GameObject& object = tt::Engine::Current().scenes().activeScene().CreateObject("MiniGameBot");
+        tt::DontDestroyOnLoad(object);
+        auto* player = object.AddComponent<Player>();
+        player->levelsToWin = levels_;
+        player->finger = &context.finger();
+        player_ = player;
+    }
+
+    int levels_;
+    tt::Handle<MiniGameBot> player_;
+    autoplay::CommonScreens common_;
 };
 
-Mode Parse(const std::string& mode) {
-    const auto colon = mode.find(':');
-    if (colon == std::string::npos) return {};
-    return {mode.substr(0, colon), std::atoi(mode.c_str() + colon + 1)};
+template <class Player>
+std::unique_ptr<autoplay::Bot> Make(const std::string& argument, std::string& error) {
+    const auto levels = autoplay::CountArgument(argument, 1, error);
+    if (!levels) return nullptr;
+    return std::make_unique<MiniGameAutoplay<Player>>(*levels);
 }
 
-bool IsOurs(const Mode& mode) {
-    return (mode.game == "graft" || mode.game == "quiz") && mode.levels > 0;
-}
+const bool graftRegistered = autoplay::RegisterBot("graft", Make<GraftBot>);
+const bool quizRegistered = autoplay::RegisterBot("quiz", Make<QuizBot>);
+
 }  // namespace
-
-void AddMiniGameAutoplayOption(CLI::App& cli, std::string& mode) {
-    if (cli.get_option_no_throw("--autoplay")) return;
-    cli.add_option("--autoplay", mode, "Let a bot play: graft:N or quiz:N (N levels, then exit 0)")
-        ->check([](const std::string& value) {
-            return IsOurs(Parse(value)) ? std::string() : std::string("expected graft:N or quiz:N");
-        });
-}
-
-bool StartMiniGameAutoplay(tt::Engine& engine, const std::string& text) {
-    const Mode mode = Parse(text);
-    if (!IsOurs(mode)) return false;
-    tt::GameObject& object = engine.scenes().activeScene().CreateObject("MiniGameBot");
-    tt::DontDestroyOnLoad(object);
-    MiniGameBot* bot = mode.game == "graft" ? static_cast<MiniGameBot*>(object.AddComponent<GraftBot>())
-                                            : object.AddComponent<QuizBot>();
-    bot->levelsToWin = mode.levels;
-    return true;
-}
-
-int MiniGameAutoplayExitCode(int appExitCode) {
-    return MiniGameBot::failed() ? MINIGAME_AUTOPLAY_FAILED : appExitCode;
-}
 
 }  // namespace game

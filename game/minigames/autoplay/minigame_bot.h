@@ -1,9 +1,10 @@
-// What the mini-game bots share: a finger injected through the input model, like a player's, and
-// the reading of what is on screen (object positions, texts) to decide where to touch.
+// What the mini-game bots share: the autoplay finger (the same injected input a player's finger
+// gives) and the reading of what is on screen (object positions, texts) to decide where to touch.
+// A bot runs as timed routines on its own object; the autoplay driver's bot (minigame_autoplay.cpp)
+// answers the common screens (consent, ads, rating) and passes its progress and end on.
 //
 // The routines take only trivially destructible arguments (object names are string constants): a
 // routine stopped while it waits, when a run ends early, then has no argument copies to destroy.
-// Once a bot has failed every wait and touch returns at once, so its routines run to their end.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -12,18 +13,20 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "game/autoplay/autoplay_bot.h"
 
 namespace game {
 
 class MiniGameBot : public tt::Component {
 public:
-    // How long the bot waits for something to show before it gives up (seconds of unscaled time).
-    static constexpr float WAIT_LIMIT_SECONDS = 60.0f;
-
     int levelsToWin = 1;
+    autoplay::Finger* finger = nullptr;  // the driver's, set before the bot starts
 
-    // A bot gave up: the run ends with an error instead of exit 0.
-    static bool failed() { return failed_; }
+    // The game moved on since the last call.
+    bool TakeProgress() { return std::exchange(progressed_, false); }
+    bool finished() const { return finished_; }
+    // What the bot is doing, for the driver's stuck message.
+    const std::string& doing() const { return doing_; }
 
 protected:
     // The active object of that name, or nullptr.
@@ -37,7 +40,7 @@ protected:
     tt::Routine Tap(glm::vec2 screen);
     tt::Routine TapObject(const char* name);
     tt::Routine DragTo(glm::vec2 from, glm::vec2 to);
-    // Waits until the object is active and nothing covers the game, dealing with what comes up.
+    // Waits until the object is active and nothing covers the game.
     tt::Routine WaitFor(const char* name);
     tt::Routine WaitGone(const char* name);
     // Remembers what the text object shows; WaitForNewText waits until it shows something else.
@@ -46,21 +49,17 @@ protected:
     // Taps the main menu's tab until the page shows the object `shown` (the loading screen may still
     // be over the menu, or the menu still fading in).
     tt::Routine OpenTab(const char* tab, const char* shown);
-    // What a player does about what comes up while they wait: accepts the consent form and closes a
-    // full-screen ad once its close button shows.
-    tt::Routine HandleInterruptions();
 
-    // Ends the run (exit 0) after logging `report`.
-    static void Finish(const std::string& report);
-    // Ends the run with an error after logging `problem`.
-    static void Fail(const std::string& problem);
+    void Doing(std::string what) { doing_ = std::move(what); }
+    void Progressed() { progressed_ = true; }
+    // The bot played what it was asked to: logs `report`, and the run ends with exit code 0.
+    void Finish(const std::string& report);
 
 private:
-    // Counts one frame of a wait; false when the bot has to stop (it failed, or the wait ran out).
-    bool KeepWaiting(float& waited, const char* what);
-
     std::string markedText_;
-    static inline bool failed_ = false;
+    std::string doing_ = "starting";
+    bool progressed_ = false;
+    bool finished_ = false;
 };
 
 }  // namespace game

@@ -26,11 +26,11 @@ tt::Routine QuizBot::Play() {
     co_await OpenTab(ui_names::ENGLISH_TAB, names::QUIZ_PLAY_BUTTON);
     co_await TapObject(names::QUIZ_PLAY_BUTTON);
     for (int won = 0; won < levelsToWin; ++won) {
+        Doing("word " + std::to_string(won + 1) + " of " + std::to_string(levelsToWin));
         MarkText(names::QUIZ_PLAY_TITLE);
         co_await SpellWord(won == 0);
         co_await WaitFor(names::QUIZ_WIN_PANEL);
         co_await WaitForNewText(names::QUIZ_PLAY_TITLE);
-        if (failed()) co_return;
         if (won + 1 == levelsToWin) break;
         co_await TapObject(names::QUIZ_NEXT_BUTTON);
         co_await WaitGone(names::QUIZ_WIN_PANEL);
