@@ -91,6 +91,7 @@ tt::Routine MiniGameBot::OpenTab(const char* tab, const char* shown) {
 
 void MiniGameBot::Finish(const std::string& report) {
     tt::log::Info("{}", report);
+    Doing("all levels played");
     finished_ = true;
 }
 
