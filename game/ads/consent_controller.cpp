@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/services/consent_service.h"
 #include "engine/services/reachability.h"
@@ -18,7 +19,11 @@ void ConsentController::Start() {
         Continue(std::nullopt);
         return;
     }
-    GatherConsent([this](std::optional<std::string> error) { Continue(std::move(error)); });
+    // The scene may be gone by the time consent settles (a reload): then nothing continues here.
+    tt::Handle<ConsentController> self(this);
+    GatherConsent([self](std::optional<std::string> error) {
+        if (self) self->Continue(std::move(error));
+    });
 }
 
 void ConsentController::GatherConsent(std::function<void(std::optional<std::string>)> onComplete) {
