@@ -1,5 +1,6 @@
 // The local ad networks, the consent and analytics services, their scheduler and their log files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,8 @@ class AdServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              ("services_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("services_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         tt::SetDataDir(dir);
@@ -44,7 +46,11 @@ protected:
         runtime.isReachable = [this] { return online; };
         runtime.pauseApp = [this](bool paused) { pauses.push_back(paused); };
     }
-    void TearDown() override { tt::AdPresenters::SetFullScreen(nullptr); }
+    void TearDown() override {
+        tt::AdPresenters::SetFullScreen(nullptr);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
 
     // Steps the manual clock in small slices, running due timers and main-thread posts.
     void Advance(double seconds) {

@@ -1,5 +1,6 @@
 // Analytics records, the tracker's omission rules, milestones, the user property and attribution.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ class Tracking : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              ("analytics_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("analytics_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         tt::SetDataDir(dir);
@@ -36,6 +38,8 @@ protected:
         tt::Reachability::SetOverride(std::nullopt);
         tt::RealTimeScheduler::Main().Clear();
         tt::RealTimeScheduler::Main().SetClock({});
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     std::vector<std::string> Lines(const char* file = "analytics.jsonl") const {
         std::vector<std::string> lines;
