@@ -38,28 +38,29 @@ void ConsentController::GatherConsent(std::function<void(std::optional<std::stri
     tt::RealTimeScheduler::Main().After(GIVE_UP_SECONDS, [finish, &service] {
         if (!service.IsFormShowing()) finish(std::string("consent timed out"));
     });
-    service.Update({.tagForUnderAgeOfConsent = false, .debugGeography = false},
-                   [finish, &service](std::optional<std::string> error) {
-                       if (error) {
-                           tt::log::Warn("ConsentInformation.Update_ERROR");
-                           finish(error);
-                           return;
-                       }
-                       if (service.CanRequestAds()) {
-                           tt::log::Info("ConsentInformation.Update_CanRequestAds");
-                           finish(std::nullopt);
-                           return;
-                       }
-                       service.LoadAndShowConsentFormIfRequired([finish](std::optional<std::string> formError) {
-                           if (formError) {
-                               tt::log::Warn("ConsentForm.LoadAndShowConsentFormIfRequired_ERROR");
-                               finish(formError);
-                               return;
-                           }
-                           tt::log::Info("ConsentForm.LoadAndShowConsentFormIfRequired_COMPLETE");
-                           finish(std::nullopt);
-                       });
-                   });
+    service.Update(
+        {.tagForUnderAgeOfConsent = false, .debugGeography = false},
+        [finish, &service](std::optional<std::string> error) {
+            if (error) {
+                tt::log::Warn("ConsentInformation.Update_ERROR");
+                finish(error);
+                return;
+            }
+            if (service.CanRequestAds()) {
+                tt::log::Info("ConsentInformation.Update_CanRequestAds");
+                finish(std::nullopt);
+                return;
+            }
+            service.LoadAndShowConsentFormIfRequired([finish](std::optional<std::string> formError) {
+                if (formError) {
+                    tt::log::Warn("ConsentForm.LoadAndShowConsentFormIfRequired_ERROR");
+                    finish(formError);
+                    return;
+                }
+                tt::log::Info("ConsentForm.LoadAndShowConsentFormIfRequired_COMPLETE");
+                finish(std::nullopt);
+            });
+        });
 }
 
 void ConsentController::Continue(std::optional<std::string> error) {
@@ -92,8 +93,12 @@ void ConsentController::ShowPrivacyOptionsForm(std::function<void(std::optional<
         });
 }
 
-void ConsentController::ResetConsentInformation() { tt::ConsentService::Instance().Reset(); }
+void ConsentController::ResetConsentInformation() {
+    tt::ConsentService::Instance().Reset();
+}
 
-bool ConsentController::CanRequestAds() { return tt::ConsentService::Instance().CanRequestAds(); }
+bool ConsentController::CanRequestAds() {
+    return tt::ConsentService::Instance().CanRequestAds();
+}
 
 }  // namespace game

@@ -61,8 +61,9 @@ protected:
         game::Tracker::SetReady(true);
 
         settings.mediation.initLatency = 0.0;
-        for (auto* f : {&settings.mediation.interstitial, &settings.mediation.rewarded, &settings.network.appOpen,
-                        &settings.network.banner, &settings.network.collapsibleBanner}) {
+        for (auto* f :
+             {&settings.mediation.interstitial, &settings.mediation.rewarded, &settings.network.appOpen,
+              &settings.network.banner, &settings.network.collapsibleBanner}) {
             f->loadLatency = 0.5;
             f->houseAdSeconds = 2.0;
             f->revenue = 0.004;
