@@ -163,6 +163,12 @@ TEST_F(GalleryPlayTest, APictureIsColouredAreaByAreaWithColourAAndItsOwnFramingT
     EXPECT_TRUE(StatExtension::isDoneGallery);
     EXPECT_TRUE(hud->levelCompletedObject->activeSelf());
     EXPECT_TRUE(hud->buttonGalleryWin->activeSelf());
+
+    // The win panel's done button brings the drawing level back; closing the gallery after it
+    // finds no picture left to replace (the popup's reload asks IsGalleryShown).
+    hud->DoneGalleryLevel();
+    WaitFor(false);
+    EXPECT_FALSE(play->IsGalleryShown());
 }
 
 TEST_F(GalleryPlayTest, AResumedPictureShowsItsFinishedAreasFilledAndAStepPastItsAreasIsClamped) {
