@@ -5,8 +5,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
+#include "game/minigames/minigames.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -24,6 +26,7 @@ void BuildGameScene(tt::Scene& scene) {
     const UiRefs ui = BuildUi(scene, canvas.transform());
     DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
+    BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     tt::Handle<DrawingLevelStore> store(&levels);
     WireStartupIntoGameScene(scene, {.isLevelDrawGroupLoaded = [store] {
                                          // Without drawing content there is nothing to wait for.
