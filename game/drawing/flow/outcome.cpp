@@ -140,6 +140,8 @@ void Script::ReplayLevel() {
 void Script::ReloadLevel() { StartRoutine(NextLevelRoutine(false)); }
 
 void Script::OnSkipLevel() {
+    // A gallery picture is not a level of the window: skipping it would leave the window one behind.
+    if (drawMode == DrawMode::Gallery) return;
     ++UserData::Current().level;
     StartRoutine(NextLevelRoutine(true));
 }

@@ -171,6 +171,16 @@ TEST_F(GalleryPlayTest, APictureIsColouredAreaByAreaWithColourAAndItsOwnFramingT
     EXPECT_FALSE(play->IsGalleryShown());
 }
 
+TEST_F(GalleryPlayTest, SkipIsIgnoredWhileAPictureIsPlayed) {
+    Post(LoadLevelGallery{"pic", 0});
+    WaitFor(true);
+    Post(SkipLevelDrawing{});
+    Frames(0.2f);
+    EXPECT_EQ(UserData::Current().level, 1);
+    ASSERT_TRUE(script->levelInstance);
+    EXPECT_TRUE(script->levelInstance->IsGallery());
+}
+
 TEST_F(GalleryPlayTest, AResumedPictureShowsItsFinishedAreasFilledAndAStepPastItsAreasIsClamped) {
     for (int stored : {1, 7}) {
         SCOPED_TRACE(stored);
