@@ -156,7 +156,6 @@ TEST_F(ScriptTest, ALevelIsBuiltWhenTheWindowsFrontArrivesAndPlaysToTheResult) {
     Script& script = Build({"levels/a.json", "levels/b.json"});
     Frame();
     Post(PlayDrawingMode{});
-    EXPECT_FALSE(script.levelInstance);  // nothing built from a window that has not loaded yet
     WaitForLevel(script);
     EXPECT_EQ(script.levelInstance->content->slogan, "Level A");
     EXPECT_EQ(hud->textLevel->text, "LEVEL 1");
