@@ -34,6 +34,15 @@ bool IsPlainFileName(const std::string& name) {
            });
 }
 
+// A second finger, for pinches.
+void ParseFinger(const json& step, ScriptStep& out) {
+    const auto finger = step.find("finger");
+    if (finger == step.end()) return;
+    if (!finger->is_number_integer() || finger->get<int>() < 0 || finger->get<int>() > 1)
+        throw StepError{"has a \"finger\" that is not 0 or 1"};
+    out.finger = finger->get<int>();
+}
+
 ScriptStep ParseStep(const json& step, double& cursor) {
     if (!step.is_object()) throw StepError{"is not an object"};
     if (const auto at = step.find("at"); at != step.end()) {
@@ -60,6 +69,11 @@ ScriptStep ParseStep(const json& step, double& cursor) {
             else
                 throw StepError{"has an unknown \"space\" (canvas, world or screen)"};
         }
+        ParseFinger(step, out);
+    } else if (action == "wheel") {
+        out.action = ScriptAction::Wheel;
+        out.wheelSteps = static_cast<float>(NumberField(step, "steps"));
+        out.point = {static_cast<float>(NumberField(step, "x")), static_cast<float>(NumberField(step, "y"))};
     } else if (action == "click") {
         out.action = ScriptAction::Click;
         out.target = StringField(step, "target");

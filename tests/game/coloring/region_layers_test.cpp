@@ -114,15 +114,20 @@ TEST_F(Layers, ElementsAreGroupedAndFillsAnimate) {
     EXPECT_TRUE(container->GetColorElement(1)->showImage);
 }
 
-TEST_F(Layers, SavedFillsNeedTheirSnapshot) {
-    game::SavedProgress saved{nullptr, {{0, {1, 0, 0, 1}}, {7, {1, 0, 0, 1}}}};
+TEST_F(Layers, SavedFillsReopenWithOrWithoutTheirSnapshot) {
+    game::SavedProgress saved{nullptr, {{0, {1, 0, 0, 1}}, {2, {0, 0, 1, 1}}, {7, {1, 0, 0, 1}}}};
     level->savedProgress = [&] { return std::optional(saved); };
-    level->LoadOldProgess();
-    EXPECT_FLOAT_EQ(Progress(0), 0.0f);  // no snapshot: opens blank
-
-    saved.thumbnail = tt::Texture2D::Create(11, 8);
+    const std::uint64_t versionBefore = level->ColorContainer()->maskTexture->version();
     level->LoadOldProgess();  // element 7 does not exist and is skipped
     EXPECT_FLOAT_EQ(Progress(0), 1.0f);
+    EXPECT_FLOAT_EQ(Progress(2), 1.0f);
+    EXPECT_EQ(level->GetColorTexture(), nullptr);
+    // Restoring many regions hands the parameter image to the device once, not once per region.
+    engine.Tick(0.016);
+    EXPECT_EQ(level->ColorContainer()->maskTexture->version(), versionBefore + 1);
+
+    saved.thumbnail = tt::Texture2D::Create(11, 8);
+    level->LoadOldProgess();
     EXPECT_EQ(level->GetColorTexture(), saved.thumbnail);
 }
 
