@@ -1,5 +1,7 @@
 // tracetint: the game's executable. Parses the command line and runs the app shell on the game's scenes.
 #include <CLI/CLI.hpp>
+#include <SDL.h>
+
 #include <iostream>
 
 #include "engine/app/app.h"
@@ -10,6 +12,7 @@
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
 #include "game/audio/audio_master_mixer_volumes.h"
+#include "game/coloring/mode/coloring_scene.h"
 #include "game/core/core_services.h"
 #include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
@@ -21,12 +24,21 @@ int main(int argc, char** argv) {
     game::LevelPreviewRequest preview;
     game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
+    int autoplayExit = -1;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
+    std::string sceneName, autoplay;
+    cli.add_option("--scene", sceneName, "First scene: coloring (default: the demo scene)");
+    cli.add_option("--autoplay", autoplay, "Play by itself through injected input: coloring:N (N pictures)");
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
+    const std::optional<int> coloringPictures = game::ParseColoringAutoplay(autoplay);
+    if (!autoplay.empty() && !coloringPictures) {
+        std::cerr << "tracetint: --autoplay takes coloring:N with N >= 1\n";
+        return tt::EXIT_BAD_SCRIPT;
+    }
 
     if (!options.dataDir.empty()) tt::SetDataDir(options.dataDir);
     // A missing content folder is not fatal: features that need content log and carry on.
@@ -48,7 +60,15 @@ int main(int argc, char** argv) {
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         game::SetUpScenes(engine);
+        if (sceneName == "coloring" || coloringPictures) {
+            game::StartColoringScene(engine, coloringPictures, [&autoplayExit](int code) {
+                autoplayExit = code;
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            });
+        }
     });
     tt::AudioEngine::SetCurrent(nullptr);
-    return exitCode;
+    return autoplayExit >= 0 ? autoplayExit : exitCode;
 }

@@ -99,10 +99,10 @@ tt::Handle<ColoringIngameUI> BuildIngameBar(tt::Scene& scene, tt::Transform& can
     tt::Transform& t = bar.transform();
     const glm::vec2 size{ROUND_BUTTON, ROUND_BUTTON};
     ingame->backBtn = &IconButton(scene, t, names::BACK_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -120.0f}), "back");
-    ingame->undoBtn = &IconButton(scene, t, names::UNDO_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -300.0f}), "undo");
-    ingame->forwardBtn = &IconButton(scene, t, names::FORWARD_BUTTON, ui::At({0.0f, 1.0f}, size, {280.0f, -300.0f}), "redo");
+    ingame->undoBtn = &IconButton(scene, t, names::UNDO_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -270.0f}), "undo");
+    ingame->forwardBtn = &IconButton(scene, t, names::FORWARD_BUTTON, ui::At({0.0f, 1.0f}, size, {280.0f, -270.0f}), "redo");
     ingame->settingBtn = &IconButton(scene, t, names::SETTING_BUTTON, ui::At({1.0f, 1.0f}, size, {-110.0f, -120.0f}), "settings");
-    ingame->doneBtn = &IconButton(scene, t, names::DONE_BUTTON, ui::At({1.0f, 1.0f}, {170.0f, 170.0f}, {-120.0f, -300.0f}),
+    ingame->doneBtn = &IconButton(scene, t, names::DONE_BUTTON, ui::At({1.0f, 1.0f}, {170.0f, 170.0f}, {-120.0f, -280.0f}),
                                   "done", ColorFromHex("#3FAF5A"));
     auto& pill = ui::BuildImage(scene, t, {.name = "LevelPill", .rect = ui::Top({420.0f, 120.0f}, -120.0f),
                                            .color = tt::colors::WHITE, .cornerRadius = 60.0f});
