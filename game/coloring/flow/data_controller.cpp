@@ -218,10 +218,12 @@ bool DataController::IsLevelPlayed(CategoryTypes category, int level) {
 
 void DataController::LoadThumbnails() {
     allThumbnailsLoaded_ = false;
-    if (!StartRoutine(LoadThumbnailsRoutine())) {
+    if (!isActiveAndEnabled()) {
         tt::log::Error("Load thumbnails err: the store is not active");
         allThumbnailsLoaded_ = true;
+        return;
     }
+    StartRoutine(LoadThumbnailsRoutine());
 }
 
 tt::Routine DataController::LoadThumbnailsRoutine() {

@@ -76,7 +76,10 @@ tt::Routine ColoringAutoplay::Tap(glm::vec2 screen) {
 }
 
 tt::Routine ColoringAutoplay::ClickNamed(std::string name) {
-    co_await tt::WaitUntil([name] { return ScreenCenterOf(name).has_value(); });
+    // Conditions that capture are named first: a capturing lambda inside a co_await expression is
+    // destroyed twice by this compiler.
+    const std::function<bool()> shown = [name] { return ScreenCenterOf(name).has_value(); };
+    co_await tt::WaitUntil(shown);
     co_await Tap(*ScreenCenterOf(name));
 }
 
@@ -117,7 +120,8 @@ tt::Routine ColoringAutoplay::Play() {
 
 tt::Routine ColoringAutoplay::PlayPicture(int level) {
     const std::string entry = names::LevelItem(level);
-    co_await tt::WaitUntil([entry] { return ScreenCenterOf(entry).has_value(); });
+    const std::function<bool()> listed = [entry] { return ScreenCenterOf(entry).has_value(); };
+    co_await tt::WaitUntil(listed);
     for (int wait = 0; wait < 20; ++wait) co_await tt::NextFrame();  // the list fades in
     co_await ScrollListTo(entry);
     co_await ClickNamed(entry);
@@ -161,7 +165,8 @@ std::optional<glm::vec2> ColoringAutoplay::TapPointOf(int element, float& screen
         return glm::vec2(camera->WorldToScreenPoint({world, 0.0f}));
     };
     auto usable = [&](int x, int y) {
-        if (picture->RegionAt(x, y) != element) return false;
+        // Row and column 0 are only reached exactly on the picture's edge.
+        if (x < 1 || y < 1 || picture->RegionAt(x, y) != element) return false;
         const glm::vec2 s = screenOf(x, y);
         return OnScreen(s) && !tt::EventSystem::IsPointerOverUI(s);
     };
