@@ -38,7 +38,7 @@ tt::SpriteRenderer& BuildPaper(tt::Scene& scene) {
 
 }  // namespace
 
-ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas) {
+tt::Handle<GameController> BuildColoringWorld(tt::Scene& scene, tt::Camera& mainCamera) {
     if (!DataController::IsInstanceExisting()) scene.CreateObject("DataController").AddComponent<DataController>();
 
     auto* zoom = mainCamera.gameObject().AddComponent<tt::TouchPanZoomCamera>();
@@ -64,9 +64,13 @@ ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Tra
     controller->capturePicture = capture;
     controller->cameraController = zoom;
     controller->cameraMain = &mainCamera;
+    return controller;
+}
 
+ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas) {
     ColoringMode mode;
-    mode.controller = controller;
+    mode.controller = BuildColoringWorld(scene, mainCamera);
+    GameController* controller = mode.controller.Get();
     mode.menus = BuildColoringMenus(scene, canvas, mainCamera.transform());
     tt::Handle<ColoringCurtain> curtain = mode.menus.curtain;
     controller->playLoadingLevelColoring = [curtain](float seconds) {

@@ -18,6 +18,8 @@ struct ColoringMode {
 
 inline constexpr int SNAPSHOT_SIDE = 512;  // divides the pictures' width (1024)
 
+// The mode without its screens: store, loader, controller, capture camera, pan and zoom.
+tt::Handle<GameController> BuildColoringWorld(tt::Scene& scene, tt::Camera& mainCamera);
 ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas);
 
 }  // namespace game
