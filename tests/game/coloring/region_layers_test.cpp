@@ -147,3 +147,32 @@ TEST_F(Layers, BackgroundSnapshotKeepsThePictureScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// Element k is record k, as in the region-index image: a record that cannot be an element leaves
+// a gap instead of shifting the regions after it.
+TEST(LayersNumbering, ARejectedRecordDoesNotShiftLaterRegions) {
+    tt::Engine engine;
+    const auto lineArt = coloring_test::LineArtFromRows(std::vector<std::string>(8, "...#...#..."));
+    const auto finished = coloring_test::FinishedFromRows(std::vector<std::string>(8, "rrrrbbbbggg"));
+    auto* level = tt::GameObject::Create("Level").AddComponent<game::LevelFillColor>();
+    level->strokeTexture = tt::Texture2D::FromRGBA8(lineArt.width, lineArt.height, lineArt.rgba);
+    level->finalTexture = tt::Texture2D::FromRGBA8(finished.width, finished.height, finished.rgba);
+    auto records = game::BakeImageData(lineArt);
+    ASSERT_EQ(records.size(), 3u);
+    records.insert(records.begin() + 1, game::SpriteData{{4, 0}, {4, 0}, {0, 0}, 0});  // a hand-edited one
+    level->spriteDataBaked = records;
+    ASSERT_TRUE(level->Init());
+    const auto& elements = level->ColorContainer()->colorElementDict;
+    EXPECT_EQ(elements.size(), 3u);
+    EXPECT_FALSE(elements.contains(1));
+    for (int record : {0, 2, 3}) {
+        ASSERT_TRUE(elements.contains(record)) << record;
+        const game::Int2 seed = records[record].centerPos;
+        EXPECT_EQ(level->RegionAt(seed.x, seed.y), record);
+        EXPECT_EQ(elements.at(record)->IndexElement, record);
+    }
+}
+
+}  // namespace
