@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
@@ -36,6 +35,10 @@ tt::Image ImageOf(const tt::Texture2D& texture) {
 }
 
 }  // namespace
+
+double DataController::WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 void DataController::Awake() {
     if (!AwakeSingleton()) return;
@@ -93,7 +96,7 @@ void DataController::KeepBadFileAside(const std::filesystem::path& path, const s
 
 bool DataController::SaveData() {
     savePending_ = false;
-    lastSaveTime_ = tt::Time::realtimeSinceStartup();
+    lastSaveTime_ = saveClock();
     std::string error;
     if (!tt::WriteTextFileAtomic(GetSavePath(), WriteSaveFile(savedData), &error)) {
         tt::log::Error("{}", error);
@@ -109,7 +112,7 @@ void DataController::FlushSave() {
 }
 
 void DataController::Update() {
-    if (savePending_ && tt::Time::realtimeSinceStartup() - lastSaveTime_ >= SAVE_INTERVAL) SaveData();
+    if (savePending_ && saveClock() - lastSaveTime_ >= SAVE_INTERVAL) SaveData();
 }
 
 void DataController::OnApplicationPause(bool paused) {

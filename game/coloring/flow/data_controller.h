@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ public:
     static constexpr float SAVE_INTERVAL = 1.0f;  // real seconds between two coalesced writes
 
     ZaverUdodModeConfig config;
+    // Seconds on the clock that spaces the writes: the wall clock, as a kill can come at any moment
+    // whatever the game's time does (tests put the engine's time here).
+    std::function<double()> saveClock = WallSeconds;
     GameData gameData;
     FillColorPlayerData savedData;
     OrderedMap<std::string, LevelColoringThumbnail> levelThumbnails;
@@ -88,6 +92,7 @@ public:
     void OnApplicationQuit() override;
 
 private:
+    static double WallSeconds();
     tt::Routine LoadThumbnailsRoutine();
     void KeepBadFileAside(const std::filesystem::path& path, const std::string& text);
 

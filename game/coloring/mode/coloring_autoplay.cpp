@@ -208,7 +208,11 @@ tt::Routine ColoringAutoplay::FillRegion(int element) {
         co_await Tap(*point);
         for (int wait = 0; wait < 2 && !IsFilled(element); ++wait) co_await tt::NextFrame();
     }
-    if (IsFilled(element)) Progress();
+    if (IsFilled(element)) {
+        Progress();
+        // The kill-safety test reads these lines to know what was filled when.
+        tt::log::Info("Autoplay filled level {} element {}", DataController::Instance()->gameData.CurrentLevel(), element);
+    }
     if (zoomed) co_await Wheel({tt::Screen::width() * 0.5f, tt::Screen::height() * 0.5f}, -40.0f);
 }
 

@@ -81,6 +81,7 @@ protected:
         camera = cameraObject.AddComponent<tt::Camera>();
         camera->orthographicSize = 9.6f;
         controller = game::BuildColoringWorld(engine.scenes().activeScene(), *camera).Get();
+        Data().saveClock = [] { return tt::Time::unscaledTimeAsDouble(); };
         Tick(3);
     }
 
