@@ -14,15 +14,12 @@
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/coloring/mode/coloring_scene.h"
 #include "game/core/core_services.h"
-#include "game/drawing/level_preview.h"
 #include "game/scenes/scenes.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Trace & Tint: trace the outlines, then colour the picture."};
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
-    game::LevelPreviewRequest preview;
-    game::AddLevelPreviewOptions(cli, preview);
     game::CoreOptions coreOptions;
     int autoplayExit = -1;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
@@ -45,10 +42,7 @@ int main(int argc, char** argv) {
     if (!options.contentDir.empty()) tt::SetContentRoot(options.contentDir);
     if (prefsCommand.WasChosen()) return prefsCommand.Run(std::cout, std::cerr);
     tt::InitLogging(tt::DataDir());
-    if (preview.Requested()) {
-        if (!options.screenshotDir.empty()) preview.screenshotDir = options.screenshotDir;
-        return game::RunLevelPreview(preview);
-    }
+    spdlog::set_level(options.logLevel);
 
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;

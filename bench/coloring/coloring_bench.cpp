@@ -4,8 +4,8 @@
 //
 //   coloring_bench            timings and ratios
 //   coloring_bench --memory   peak memory of opening a picture (loader, extraction, layers, GL)
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,17 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
-#include "engine/render/graphics.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
@@ -38,8 +35,14 @@ namespace {
 constexpr int SIDE = 2048;
 
 coloring_test::GeneratedPicture MakePicture() {
-    return coloring_test::GenerateLineArt({.width = SIDE, .height = SIDE, .lineCount = 80, .circleCount = 60,
-                                           .lineWidth = 3.0f, .blackShare = 0.05f, .greyLines = true, .seed = 2048});
+    return coloring_test::GenerateLineArt({.width = SIDE,
+                                           .height = SIDE,
+                                           .lineCount = 80,
+                                           .circleCount = 60,
+                                           .lineWidth = 3.0f,
+                                           .blackShare = 0.05f,
+                                           .greyLines = true,
+                                           .seed = 2048});
 }
 
 // Best of several runs, in milliseconds.
@@ -48,7 +51,9 @@ double Measure(const std::function<void()>& work, int runs = 25) {
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -56,7 +61,8 @@ double Measure(const std::function<void()>& work, int runs = 25) {
 cv::Mat Mask(const game::RgbaPicture& picture, bool (*open)(std::uint8_t alpha)) {
     cv::Mat mask(picture.height, picture.width, CV_8U);
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) mask.at<std::uint8_t>(y, x) = open(picture.View().Alpha(x, y)) ? 255 : 0;
+        for (int x = 0; x < picture.width; ++x)
+            mask.at<std::uint8_t>(y, x) = open(picture.View().Alpha(x, y)) ? 255 : 0;
     }
     return mask;
 }
@@ -86,7 +92,9 @@ int Timings() {
         game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute();
         game::FillStrokeJob{&index}.Execute();
     });
-    const double runtimePass = Measure([&] { game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute(); });
+    const double runtimePass = Measure([&] {
+        game::FillRuntimeJob{picture.lineArt, picture.finished, &regions, &index}.Execute();
+    });
     game::RegionIndexImage claimed = index;
     const double strokePass = Measure([&] {
         index.cells = claimed.cells;
@@ -101,15 +109,19 @@ int Timings() {
     cv::setNumThreads(threads);
 
     std::printf("extraction (all regions + completion): %8.2f ms\n", extraction);
-    std::printf("  of which the fill of all regions:     %7.2f ms, the completion pass: %.2f ms\n", runtimePass,
-                strokePass - copyCells);
-    std::printf("OpenCV connectedComponents (%2d threads): %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0)\n",
-                threads, cvParallel, extraction / cvParallel);
-    std::printf("plain pass:                             %7.2f ms  -> extraction / plain  = %.2fx (target <= 3.0)\n",
-                plainPass, extraction / plainPass);
+    std::printf("  of which the fill of all regions:     %7.2f ms, the completion pass: %.2f ms\n",
+                runtimePass, strokePass - copyCells);
+    std::printf(
+        "OpenCV connectedComponents (%2d threads): %7.2f ms  -> extraction / OpenCV = %.2fx (target <= "
+        "1.0)\n",
+        threads, cvParallel, extraction / cvParallel);
+    std::printf(
+        "plain pass:                             %7.2f ms  -> extraction / plain  = %.2fx (target <= 3.0)\n",
+        plainPass, extraction / plainPass);
     std::printf("bake (one thread):                      %7.2f ms\n", bake);
-    std::printf("OpenCV connectedComponents (1 thread):  %7.2f ms  -> bake / OpenCV       = %.2fx (target <= 1.5)\n",
-                cvSingle, bake / cvSingle);
+    std::printf(
+        "OpenCV connectedComponents (1 thread):  %7.2f ms  -> bake / OpenCV       = %.2fx (target <= 1.5)\n",
+        cvSingle, bake / cvSingle);
     return 0;
 }
 
@@ -153,7 +165,8 @@ int Memory() {
         _exit(0);
     }
     int status = 0;
-    if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (writer < 0 || waitpid(writer, &status, 0) != writer || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "could not write the level files\n");
         return 1;
     }
@@ -161,13 +174,12 @@ int Memory() {
     const long before = ProcStatusKb("VmRSS:");
 
     std::string error;
-    auto window = tt::GlWindow::Create({.width = 64, .height = 64, .headless = true}, error);
-    if (!window) {
+    auto gl = tt::GlSession::Offscreen({64, 64}, error);
+    if (!gl) {
         std::fprintf(stderr, "no offscreen context: %s\n", error.c_str());
         return 1;
     }
-    tt::GlRenderDevice device;
-    tt::Graphics::SetDevice(&device);
+    tt::GlRenderDevice& device = gl->device();
     const long withContext = ProcStatusKb("VmHWM:");
     tt::Engine engine;
     tt::GameObject& cameraObject = tt::GameObject::Create("Camera");
@@ -186,11 +198,10 @@ int Memory() {
     const double imagesMb = 2.0 * SIDE * SIDE * 4 / (1024.0 * 1024.0);
     const double aboveMb = (peak - before) / 1024.0, contextMb = (withContext - before) / 1024.0;
     std::printf("opened: %s\n", loader->GeneratedLevel()->ColorContainer() ? "yes" : "no");
-    std::printf("peak above start: %.1f MB = %.2fx the two decoded pictures (%.0f MB); target <= 3x\n", aboveMb,
-                aboveMb / imagesMb, imagesMb);
-    std::printf("  of which the offscreen context alone: %.1f MB; the opening above it: %.1f MB = %.2fx\n", contextMb,
-                aboveMb - contextMb, (aboveMb - contextMb) / imagesMb);
-    tt::Graphics::SetDevice(nullptr);
+    std::printf("peak above start: %.1f MB = %.2fx the two decoded pictures (%.0f MB); target <= 3x\n",
+                aboveMb, aboveMb / imagesMb, imagesMb);
+    std::printf("  of which the offscreen context alone: %.1f MB; the opening above it: %.1f MB = %.2fx\n",
+                contextMb, aboveMb - contextMb, (aboveMb - contextMb) / imagesMb);
     std::filesystem::remove_all(root);
     return 0;
 }

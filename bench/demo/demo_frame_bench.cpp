@@ -8,8 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/render_pipeline.h"
@@ -21,20 +20,13 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 const glm::ivec2 SCREEN{540, 960};
 
-struct GlContext {
-    std::unique_ptr<tt::GlWindow> window;
-    std::unique_ptr<tt::GlRenderDevice> device;
-};
-
-GlContext& Gl() {
-    static GlContext context = [] {
-        GlContext c;
+// One session for every run: making a context per benchmark is slow on llvmpipe.
+tt::GlSession* Gl() {
+    static std::unique_ptr<tt::GlSession> session = [] {
         std::string error;
-        c.window = tt::GlWindow::Create({.width = SCREEN.x, .height = SCREEN.y, .headless = true}, error);
-        if (c.window) c.device = std::make_unique<tt::GlRenderDevice>();
-        return c;
+        return tt::GlSession::Offscreen(SCREEN, error);
     }();
-    return context;
+    return session.get();
 }
 
 void RunDemoFrames(benchmark::State& state, tt::RenderDevice& device, bool painting, tt::GlWindow* window) {
@@ -73,12 +65,12 @@ void RunDemoFrames(benchmark::State& state, tt::RenderDevice& device, bool paint
 }
 
 void BM_DemoFrameGl(benchmark::State& state) {
-    GlContext& gl = Gl();
-    if (!gl.device) {
+    tt::GlSession* gl = Gl();
+    if (!gl) {
         state.SkipWithError("no offscreen GL ES context");
         return;
     }
-    RunDemoFrames(state, *gl.device, state.range(0) != 0, gl.window.get());
+    RunDemoFrames(state, gl->device(), state.range(0) != 0, &gl->window());
 }
 
 void BM_DemoFrameNullDevice(benchmark::State& state) {

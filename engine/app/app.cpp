@@ -17,9 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
-#include "engine/render/graphics.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
 #include "engine/storage/storage_paths.h"
@@ -60,6 +58,8 @@ std::filesystem::path ScreenshotFolder(const AppOptions& options) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const SceneSetup& setup) {
+    spdlog::debug("Content root {}", ContentRoot());
+    spdlog::debug("Data folder {}", DataDir().string());
     std::optional<ScriptPlayer> script;
     if (!options.scriptFile.empty()) {
         std::string error;
@@ -72,15 +72,15 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     }
 
     std::string error;
-    auto window = GlWindow::Create(
+    auto gl = GlSession::Create(
         {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, error);
-    if (!window) {
+    if (!gl) {
         std::fprintf(stderr, "tracetint: %s\n", error.c_str());
         return EXIT_STARTUP_FAILED;
     }
+    GlWindow* window = &gl->window();
+    GlRenderDevice* device = &gl->device();
     PlatformEvents::InstallSignalHandlers();
-    auto device = std::make_unique<GlRenderDevice>();
-    Graphics::SetDevice(device.get());
     UpdateScreen(*window);
 
     int exitCode = EXIT_OK;
@@ -136,9 +136,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         spdlog::info("Application quit");
         engine.SendApplicationQuit();
     }
-    Graphics::SetDevice(nullptr);
-    device.reset();
-    window.reset();
+    gl.reset();
     SDL_Quit();
     return exitCode;
 }

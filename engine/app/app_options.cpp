@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <limits>
+#include <map>
 
 namespace tt {
 
@@ -17,6 +18,14 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for the script's screenshots");
     cli.add_option("--data-dir", options.dataDir, "Writable data folder");
     cli.add_option("--content-dir", options.contentDir, "Read-only content folder");
+    const std::map<std::string, spdlog::level::level_enum> levels{{"trace", spdlog::level::trace},
+                                                                  {"debug", spdlog::level::debug},
+                                                                  {"info", spdlog::level::info},
+                                                                  {"warn", spdlog::level::warn},
+                                                                  {"error", spdlog::level::err}};
+    cli.add_option("--log-level", options.logLevel, "Least important log lines shown")
+        ->transform(CLI::CheckedTransformer(levels))
+        ->option_text("trace|debug|info|warn|error (default info)");
 }
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #pragma once
 // What a run of the game was asked to do, from the command line (see AddAppOptions).
+#include <spdlog/common.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,14 +21,15 @@ struct AppOptions {
     std::string screenshotDir;  // default: <data dir>/screenshots
     std::string dataDir;
     std::string contentDir;
+    spdlog::level::level_enum logLevel = spdlog::level::info;
     int windowWidth = 540;
     int windowHeight = 960;
 
     double frameStep() const { return fixedDt > 0.0 ? fixedDt : (headless ? 1.0 / 60.0 : 0.0); }
 };
 
-// Registers --headless, --frames, --fixed-dt, --seed, --script, --screenshot-dir, --data-dir and
-// --content-dir on `cli`, writing into `options`.
+// Registers --headless, --frames, --fixed-dt, --seed, --script, --screenshot-dir, --data-dir,
+// --content-dir and --log-level on `cli`, writing into `options`.
 void AddAppOptions(CLI::App& cli, AppOptions& options);
 
 }  // namespace tt

@@ -43,6 +43,63 @@ void ParseFinger(const json& step, ScriptStep& out) {
     out.finger = finger->get<int>();
 }
 
+std::string ScreenshotName(const json& step) {
+    std::string name = StringField(step, "name");
+    if (!IsPlainFileName(name))
+        throw StepError{"has a screenshot name that is not a plain file name (letters, digits, - _ .)"};
+    return name;
+}
+
+// Screenshots taken during a drag or hold, in time order.
+std::vector<GestureShot> GestureShots(const json& step, double seconds) {
+    const auto shots = step.find("screenshots");
+    if (shots == step.end()) return {};
+    if (!shots->is_array()) throw StepError{"has \"screenshots\" that is not a list"};
+    std::vector<GestureShot> out;
+    for (const json& shot : *shots) {
+        if (!shot.is_object()) throw StepError{"has a screenshot that is not an object"};
+        const double at = NumberField(shot, "at");
+        if (at < 0.0 || at > seconds) throw StepError{"has a screenshot \"at\" outside 0 .. \"seconds\""};
+        out.push_back({at, ScreenshotName(shot)});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const GestureShot& a, const GestureShot& b) { return a.at < b.at; });
+    return out;
+}
+
+ScriptSpace SpaceField(const json& step) {
+    const auto space = step.find("space");
+    if (space == step.end()) return ScriptSpace::Canvas;
+    const std::string name = space->is_string() ? space->get<std::string>() : "";
+    if (name == "canvas") return ScriptSpace::Canvas;
+    if (name == "world") return ScriptSpace::World;
+    if (name == "screen") return ScriptSpace::Screen;
+    throw StepError{"has an unknown \"space\" (canvas, world or screen)"};
+}
+
+glm::vec2 PointField(const json& step) {
+    return {static_cast<float>(NumberField(step, "x")), static_cast<float>(NumberField(step, "y"))};
+}
+
+double SecondsField(const json& step) {
+    const double seconds = NumberField(step, "seconds");
+    if (seconds < 0.0) throw StepError{"has a negative \"seconds\""};
+    return seconds;
+}
+
+std::vector<glm::vec2> PathField(const json& step) {
+    const auto points = step.find("points");
+    if (points == step.end() || !points->is_array() || points->size() < 2)
+        throw StepError{"needs \"points\": a list of at least two [x, y] points"};
+    std::vector<glm::vec2> path;
+    for (const json& point : *points) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
+            throw StepError{"has a point that is not [x, y]"};
+        path.emplace_back(point[0].get<float>(), point[1].get<float>());
+    }
+    return path;
+}
+
+
 ScriptStep ParseStep(const json& step, double& cursor) {
     if (!step.is_object()) throw StepError{"is not an object"};
     if (const auto at = step.find("at"); at != step.end()) {
@@ -57,23 +114,23 @@ ScriptStep ParseStep(const json& step, double& cursor) {
         out.action = action == "down"   ? ScriptAction::Down
                      : action == "move" ? ScriptAction::Move
                                         : ScriptAction::Up;
-        out.point = {static_cast<float>(NumberField(step, "x")), static_cast<float>(NumberField(step, "y"))};
-        if (const auto space = step.find("space"); space != step.end()) {
-            const std::string name = space->is_string() ? space->get<std::string>() : "";
-            if (name == "canvas")
-                out.space = ScriptSpace::Canvas;
-            else if (name == "world")
-                out.space = ScriptSpace::World;
-            else if (name == "screen")
-                out.space = ScriptSpace::Screen;
-            else
-                throw StepError{"has an unknown \"space\" (canvas, world or screen)"};
-        }
+        out.point = PointField(step);
+        out.space = SpaceField(step);
         ParseFinger(step, out);
     } else if (action == "wheel") {
         out.action = ScriptAction::Wheel;
         out.wheelSteps = static_cast<float>(NumberField(step, "steps"));
-        out.point = {static_cast<float>(NumberField(step, "x")), static_cast<float>(NumberField(step, "y"))};
+        out.point = PointField(step);
+    } else if (action == "drag" || action == "hold") {
+        out.action = action == "drag" ? ScriptAction::Drag : ScriptAction::Hold;
+        if (out.action == ScriptAction::Drag)
+            out.path = PathField(step);
+        else
+            out.point = PointField(step);
+        out.seconds = SecondsField(step);
+        out.space = SpaceField(step);
+        out.shots = GestureShots(step, out.seconds);
+        cursor += out.seconds;  // the steps after it follow the lift
     } else if (action == "click") {
         out.action = ScriptAction::Click;
         out.target = StringField(step, "target");
@@ -84,15 +141,11 @@ ScriptStep ParseStep(const json& step, double& cursor) {
         if (out.key == Key::Count) throw StepError{"names an unknown key \"" + key + "\""};
     } else if (action == "wait") {
         out.action = ScriptAction::Wait;
-        const double seconds = NumberField(step, "seconds");
-        if (seconds < 0.0) throw StepError{"waits a negative time"};
-        cursor += seconds;
+        cursor += SecondsField(step);
         out.time = cursor;
     } else if (action == "screenshot") {
         out.action = ScriptAction::Screenshot;
-        out.name = StringField(step, "name");
-        if (!IsPlainFileName(out.name))
-            throw StepError{"has a screenshot name that is not a plain file name (letters, digits, - _ .)"};
+        out.name = ScreenshotName(step);
     } else {
         throw StepError{"has an unknown \"do\": \"" + action + "\""};
     }

@@ -28,7 +28,7 @@ std::filesystem::path DefaultDataDir() {
 std::string DefaultContentRoot() {
     char* basePath = SDL_GetBasePath();
     if (!basePath) return "content";
-    std::string root = (std::filesystem::path(basePath) / "content").string();
+    std::string root = ContentFolderNear(basePath).string();
     SDL_free(basePath);
     return root;
 }
@@ -41,6 +41,15 @@ int HexValue(char c) {
 }
 
 }  // namespace
+
+std::filesystem::path ContentFolderNear(const std::filesystem::path& exeDir) {
+    const std::filesystem::path beside = (exeDir / "content").lexically_normal();
+    const std::filesystem::path above = (exeDir / ".." / "content").lexically_normal();
+    std::error_code ignored;
+    if (std::filesystem::is_directory(beside, ignored)) return beside;
+    if (std::filesystem::is_directory(above, ignored)) return above;
+    return beside;
+}
 
 void SetContentRoot(std::string root) { Roots().contentRoot = std::move(root); }
 

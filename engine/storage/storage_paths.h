@@ -9,13 +9,19 @@
 
 namespace tt {
 
-// The read-only content root: a folder path or a "file://" URL.
+// The read-only content root: a folder path or a "file://" URL. Unset, it is the content folder found
+// near the executable (ContentFolderNear).
 void SetContentRoot(std::string root);
 const std::string& ContentRoot();
 // True when the content root is given as a URL; its files are then read through file requests.
 bool IsContentRootUrl();
 // The content root as a local folder (a "file://" URL converted to its path).
 std::filesystem::path ContentFolder();
+
+// Where built content sits for an executable in `exeDir`: `exeDir`/content (an installed game) or
+// `exeDir`/../content (the build tree, where executables land in bin/), whichever exists first;
+// `exeDir`/content when neither does, so that a missing-content message names the first place looked.
+std::filesystem::path ContentFolderNear(const std::filesystem::path& exeDir);
 
 // The writable data folder: SDL's per-user folder for the game unless set; created on first use.
 void SetDataDir(std::filesystem::path dir);

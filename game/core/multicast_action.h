@@ -1,7 +1,9 @@
 // A list of callbacks invoked together, in the order they were added. Adding and removing swap in a
 // changed copy of the list with a compare-and-swap retry loop, so changes from several threads are
-// never lost; invoking takes no lock and calls the list as it was when the call began (a callback
-// may add or remove callbacks, including itself, while it runs).
+// never lost; invoking takes no lock and walks the list as it was when the call began (a callback
+// may add or remove callbacks, including itself, while it runs). A callback added during a dispatch
+// waits for the next one; a callback removed during a dispatch is not called by it any more, since
+// its owner may be gone (a listener destroyed by an earlier one).
 #pragma once
 
 #include <atomic>
@@ -21,8 +23,9 @@ public:
 
     CallbackId Add(Callback callback) {
         const CallbackId id = nextId_.fetch_add(1);
+        auto entry = std::make_shared<Entry>(id, std::move(callback));
         Update([&](List& list) {
-            list.push_back({id, callback});
+            list.push_back(entry);
             return true;
         });
         return id;
@@ -30,7 +33,14 @@ public:
 
     // Removing an id that is not in the list leaves the list unchanged.
     void Remove(CallbackId id) {
-        Update([id](List& list) { return std::erase_if(list, [id](const Entry& e) { return e.id == id; }) > 0; });
+        Update([id](List& list) {
+            return std::erase_if(list, [id](const std::shared_ptr<Entry>& e) {
+                       if (e->id != id) return false;
+                       // Dispatches already walking an older list see this before they reach it.
+                       e->removed.store(true);
+                       return true;
+                   }) > 0;
+        });
     }
 
     bool HasSubscribers() const { return !list_.load()->empty(); }
@@ -38,15 +48,19 @@ public:
 
     void Invoke(Args... args) const {
         const std::shared_ptr<const List> snapshot = list_.load();
-        for (const Entry& entry : *snapshot) entry.callback(args...);
+        for (const auto& entry : *snapshot)
+            if (!entry->removed.load()) entry->callback(args...);
     }
 
 private:
+    // Shared by every copy of the list, so a removal marks it for dispatches that hold an older copy.
     struct Entry {
-        CallbackId id;
-        Callback callback;
+        Entry(CallbackId i, Callback c) : id(i), callback(std::move(c)) {}
+        const CallbackId id;
+        const Callback callback;
+        std::atomic<bool> removed{false};
     };
-    using List = std::vector<Entry>;
+    using List = std::vector<std::shared_ptr<Entry>>;
 
     // Applies `change` to a copy and publishes it, retrying when another thread published first.
     template <class Change>

@@ -100,6 +100,8 @@ void AnimationPreset::Run(const Timeline& timeline) {
 }
 
 void AnimationPreset::Play() {
+    // A second timeline would fight the first, and its start values would be read mid-motion.
+    if (IsPlaying()) return;
     if (target) tt::Tween::Kill(*target);
     if (backGround) backGround->SetActive(true);
     if (kind != PresetKind::WavyBoat && target) start_.targetLocalPosition = target->localPosition();

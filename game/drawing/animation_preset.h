@@ -29,6 +29,7 @@ public:
     // Moves every root under `container`, keeping where it is on screen.
     virtual void Setup(const std::vector<tt::Transform*>& roots);
     virtual void Stop();
+    // Starts the motion; does nothing while it is already playing.
     virtual void Play();
     // EggDropOnBunny's squat, called from its content animation.
     void SquatBunny();

@@ -74,6 +74,10 @@ void CameraMotion::Fit(glm::vec2 center, glm::vec2 size, bool fitPlayState, floa
         if (moveTween_.IsActive()) moveTween_.Kill();
         moveTween_ = tt::Tween::LocalMove(transform(), plan.localPosition, duration);
     } else {
+        // Whatever still moves, zooms or tilts the camera (an earlier fit, the result card's slide)
+        // would carry it off the new framing.
+        tt::Tween::Kill(transform());
+        tt::Tween::Kill(*camera);
         camera->orthographicSize = plan.orthographicSize;
         transform().SetLocalPosition(plan.localPosition);
     }

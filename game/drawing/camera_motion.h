@@ -28,7 +28,8 @@ public:
     // rectangle that is not set).
     void Initialize();
     void Initialize(const CameraLayout& layout) { regions = ComputeCameraRegions(layout); }
-    // Frames the world rectangle (centre, size); duration 0 is an instant fit.
+    // Frames the world rectangle (centre, size); duration 0 is an instant fit, which first stops
+    // every tween running on the camera.
     void Fit(glm::vec2 center, glm::vec2 size, bool playState, float duration, bool isGallery);
     // Gallery framing: the size (when above 0) and the position over 0.5 s.
     void Fit(glm::vec2 position, int targetOrthographicSize);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage_paths.h"
+#include "game/audio/audio_utility.h"
 
 namespace game {
 
@@ -60,6 +61,8 @@ PencilController& CreatePencil(const PenSkinData& skin, SpriteLibrary& sprites, 
         auto* source = root.AddComponent<tt::AudioSource>();
         source->clip = LoadClip(path);
         source->loop = true;
+        // Drawing sounds are effects: the sound switch silences them.
+        AudioUtility::SetAudioGroup(*source, AudioGroup::Effect);
         return source;
     };
     pencil->lineSFX = sound(skin.lineSound);

@@ -35,6 +35,30 @@ TEST(InputScript, StepTimesFollowAtAndWait) {
     EXPECT_EQ(script->steps[6].key, Key::Back);
 }
 
+TEST(InputScript, DragAndHoldKeepTheFingerDownForTheirSeconds) {
+    std::string error;
+    const auto script = InputScript::Parse(R"([
+        {"at": 1.0, "do": "drag", "points": [[0, 0], [30, 40], [30, 0]], "seconds": 0.8, "space": "world"},
+        {"do": "hold", "x": 5, "y": 6, "seconds": 2,
+         "screenshots": [{"at": 1.5, "name": "late"}, {"at": 0.5, "name": "early"}]},
+        {"do": "screenshot", "name": "after"}
+    ])",
+                                           error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->steps.size(), 3u);
+    const ScriptStep& drag = script->steps[0];
+    EXPECT_EQ(drag.action, ScriptAction::Drag);
+    EXPECT_EQ(drag.path, (std::vector<glm::vec2>{{0, 0}, {30, 40}, {30, 0}}));
+    EXPECT_EQ(drag.space, ScriptSpace::World);
+    const ScriptStep& hold = script->steps[1];
+    EXPECT_EQ(hold.action, ScriptAction::Hold);
+    EXPECT_EQ(hold.point, glm::vec2(5, 6));
+    EXPECT_DOUBLE_EQ(hold.time, 1.8);
+    ASSERT_EQ(hold.shots.size(), 2u);
+    EXPECT_EQ(hold.shots[0].name, "early") << "in time order";
+    EXPECT_DOUBLE_EQ(script->steps[2].time, 3.8) << "after the lift";
+}
+
 TEST(InputScript, BadScriptsAreRefusedWithTheStepNamed) {
     struct Case {
         const char* json;
@@ -53,6 +77,19 @@ TEST(InputScript, BadScriptsAreRefusedWithTheStepNamed) {
              Case{R"([{"do": "screenshot", "name": "../escape"}])", "plain file name"},
              Case{R"([{"do": "screenshot", "name": "a/b"}])", "plain file name"},
              Case{R"([3])", "not an object"},
+             Case{R"([{"do": "drag", "points": [[1, 2]], "seconds": 1}])", "at least two"},
+             Case{R"([{"do": "drag", "points": "a", "seconds": 1}])", "at least two"},
+             Case{R"([{"do": "drag", "points": [[1, 2], [3]], "seconds": 1}])", "not [x, y]"},
+             Case{R"([{"do": "drag", "points": [[1, 2], [3, "4"]], "seconds": 1}])", "not [x, y]"},
+             Case{R"([{"do": "drag", "points": [[1, 2], [3, 4]]}])", "needs a number \"seconds\""},
+             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": -1}])", "negative"},
+             Case{R"([{"do": "hold", "x": 1, "seconds": 1}])", "needs a number \"y\""},
+             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "space": "moon"}])", "unknown \"space\""},
+             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 2, "name": "a"}]}])",
+                  "outside"},
+             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 0, "name": "../a"}]}])",
+                  "plain file name"},
+             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": {"at": 0}}])", "not a list"},
          }) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.json, error)) << c.json;
@@ -137,6 +174,78 @@ TEST_F(ScriptPlayerTest, KeyPressIsReleasedOnTheNextFrameAndAMissingClickTargetF
     Frame(player, 0.0);
     ASSERT_TRUE(player.failure());
     EXPECT_NE(player.failure()->find("Nowhere"), std::string::npos);
+}
+
+TEST_F(ScriptPlayerTest, HoldRestsTheFingerForItsSecondsThenLifts) {
+    std::string error;
+    auto script = InputScript::Parse(R"([
+        {"do": "hold", "x": 100, "y": 200, "seconds": 0.5, "space": "screen",
+         "screenshots": [{"at": 0, "name": "pressed"}, {"at": 0.25, "name": "held"}]},
+        {"do": "down", "x": 1, "y": 1, "space": "screen"}
+    ])",
+                                     error);
+    ASSERT_TRUE(script) << error;
+    ScriptPlayer player(std::move(*script));
+    constexpr double FRAME = 0.1;
+    EXPECT_EQ(Frame(player, 0.0), std::vector<std::string>{"pressed"});
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    std::vector<std::string> shots;
+    for (int frame = 1; frame < 5; ++frame) {
+        for (auto& shot : Frame(player, frame * FRAME)) shots.push_back(shot);
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary) << "frame " << frame;
+        EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(100, 200));
+    }
+    EXPECT_EQ(shots, std::vector<std::string>{"held"});
+    Frame(player, 5 * FRAME);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << "lifted after 0.5 s";
+    EXPECT_FALSE(player.finished());
+    Frame(player, 6 * FRAME);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began) << "the next press comes a frame later";
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(1, 1));
+    EXPECT_TRUE(player.finished());
+}
+
+TEST_F(ScriptPlayerTest, DragMovesAlongThePathAtAnEvenSpeedAndLiftsAtItsEnd) {
+    std::string error;
+    // Canvas points: 1080 x 1920 lands on 540 x 960, so half of each.
+    auto script = InputScript::Parse(R"([
+        {"at": 0.5, "do": "drag", "points": [[0, 0], [600, 800], [600, 0]], "seconds": 1.8}
+    ])",
+                                     error);
+    ASSERT_TRUE(script) << error;
+    ScriptPlayer player(std::move(*script));
+    Frame(player, 0.0);
+    EXPECT_EQ(Input::touchCount(), 0) << "waits for its time";
+    Frame(player, 0.5);
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(0, 0));
+    struct Case {
+        double time;
+        glm::vec2 expected;  // screen pixels
+    };
+    // 1800 canvas units long, one per millisecond: the corner at 1.0 s, halfway down at 1.9 s.
+    for (const Case c : {Case{0.8, {90, 120}}, Case{1.5, {300, 400}}, Case{1.9, {300, 200}}}) {
+        Frame(player, c.time);
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved) << c.time;
+        EXPECT_NEAR(Input::GetTouch(0).position.x, c.expected.x, 0.01f) << c.time;
+        EXPECT_NEAR(Input::GetTouch(0).position.y, c.expected.y, 0.01f) << c.time;
+    }
+    Frame(player, 2.3);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(300, 0)) << "lifted at the last point";
+    EXPECT_TRUE(player.finished());
+}
+
+TEST(ScriptPlayer, PointAlongAPathSkipsRepeatedPoints) {
+    const std::vector<glm::vec2> path{{0, 0}, {0, 0}, {10, 0}, {10, 10}};
+    EXPECT_EQ(ScriptPlayer::PointAlong(path, 0.0f), glm::vec2(0, 0));
+    EXPECT_EQ(ScriptPlayer::PointAlong(path, 0.25f), glm::vec2(5, 0));
+    EXPECT_EQ(ScriptPlayer::PointAlong(path, 0.75f), glm::vec2(10, 5));
+    EXPECT_EQ(ScriptPlayer::PointAlong(path, 2.0f), glm::vec2(10, 10));
 }
 
 }  // namespace

@@ -2,21 +2,19 @@
 
 namespace tt::testing {
 
-std::unique_ptr<GlWindow> GlPixelTest::window_;
-std::unique_ptr<GlRenderDevice> GlPixelTest::device_;
+std::unique_ptr<GlSession> GlPixelTest::gl_;
 
 // One context for the whole process: creating one per suite is slow on llvmpipe.
 void GlPixelTest::SetUpTestSuite() {
-    if (device_) return;
+    if (gl_) return;
     std::string error;
-    window_ = GlWindow::Create({.width = 64, .height = 64, .headless = true}, error);
-    ASSERT_TRUE(window_) << error;
-    device_ = std::make_unique<GlRenderDevice>();
+    gl_ = GlSession::Offscreen({64, 64}, error);
+    ASSERT_TRUE(gl_) << error;
 }
 
 void GlPixelTest::SetUp() {
-    ASSERT_TRUE(device_);
-    Graphics::SetDevice(device_.get());
+    ASSERT_TRUE(gl_);
+    gl_->Install();
     Screen::SetSize(64, 64);
 }
 

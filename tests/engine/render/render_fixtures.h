@@ -9,8 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/color.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/graphics.h"
 #include "engine/render/null_render_device.h"
 #include "engine/render/render_texture.h"
@@ -51,13 +50,12 @@ protected:
         const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
-    RenderDevice& device() { return *device_; }
+    RenderDevice& device() { return gl_->device(); }
 
     Engine engine;
 
 private:
-    static std::unique_ptr<GlWindow> window_;
-    static std::unique_ptr<GlRenderDevice> device_;
+    static std::unique_ptr<GlSession> gl_;
 };
 
 }  // namespace tt::testing

@@ -97,6 +97,19 @@ void PumpUntilDone(const tt::FileRequest& request) {
     }
 }
 
+TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
+    const fs::path root = FreshFolder("content_near");
+    const fs::path bin = root / "build" / "bin";
+    fs::create_directories(bin);
+    EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "neither: the first place looked";
+    fs::create_directories(root / "build" / "content");
+    EXPECT_EQ(tt::ContentFolderNear(bin), root / "build" / "content") << "the build tree";
+    EXPECT_EQ(tt::ContentFolderNear(bin.string() + "/"), root / "build" / "content") << "SDL's base path ends in /";
+    fs::create_directories(bin / "content");
+    EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "an installed game";
+    fs::remove_all(root);
+}
+
 TEST(FileRequests, CompleteOnTheMainThreadWithContentsOrError) {
     const fs::path dir = FreshFolder("requests");
     ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "ZaverUdod" / "Level0001.json", "{\"regions\":[]}"));

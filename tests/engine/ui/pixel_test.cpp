@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/storage/png_codec.h"
@@ -27,16 +26,12 @@ class UiPixelTest : public UiFixture {
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        window_ = GlWindow::Create({.width = WIDTH, .height = HEIGHT, .headless = true}, error);
-        if (window_) device_ = std::make_unique<GlRenderDevice>();
+        gl_ = GlSession::Offscreen({WIDTH, HEIGHT}, error);
     }
-    static void TearDownTestSuite() {
-        device_.reset();
-        window_.reset();
-    }
+    static void TearDownTestSuite() { gl_.reset(); }
     void SetUp() override {
-        if (!device_) GTEST_SKIP() << "no offscreen GL context";
-        Graphics::SetDevice(device_.get());
+        if (!gl_) GTEST_SKIP() << "no offscreen GL context";
+        gl_->Install();
         Screen::SetSize(WIDTH, HEIGHT);
     }
     void TearDown() override { Graphics::SetDevice(nullptr); }
@@ -44,9 +39,9 @@ protected:
     // Runs a few frames (button tints ease in) and reads the screen back.
     std::vector<std::uint8_t> Render(const char* snapshotName) {
         for (int i = 0; i < 20; ++i) Frame();
-        device_->BeginFrame({WIDTH, HEIGHT});
-        RenderPipeline::RenderFrame(*device_, {WIDTH, HEIGHT});
-        auto pixels = device_->ReadPixels(nullptr, {0, 0, WIDTH, HEIGHT});
+        gl_->device().BeginFrame({WIDTH, HEIGHT});
+        RenderPipeline::RenderFrame(gl_->device(), {WIDTH, HEIGHT});
+        auto pixels = gl_->device().ReadPixels(nullptr, {0, 0, WIDTH, HEIGHT});
         SaveSnapshot(pixels, snapshotName);
         return pixels;
     }
@@ -65,12 +60,10 @@ protected:
     }
 
 private:
-    static std::unique_ptr<GlWindow> window_;
-    static std::unique_ptr<GlRenderDevice> device_;
+    static std::unique_ptr<GlSession> gl_;
 };
 
-std::unique_ptr<GlWindow> UiPixelTest::window_;
-std::unique_ptr<GlRenderDevice> UiPixelTest::device_;
+std::unique_ptr<GlSession> UiPixelTest::gl_;
 
 const Color SKY = ColorFromHex("#4FB3F6");
 const Color RED = ColorFromHex("#E84A4A");

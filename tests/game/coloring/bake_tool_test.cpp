@@ -4,25 +4,21 @@
 #include <png.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/sprite_data.h"
+#include "tests/support/run_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using tt::testing::ProcessResult;
 
 class BakeTool : public ::testing::Test {
 protected:
@@ -34,17 +30,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    RunResult Run(const std::string& arguments) const {
-        const std::string errFile = (dir_ / "stderr.txt").string();
-        const std::string command = std::string(TRACETINT_BAKE) + " " + arguments + " 2>" + errFile;
-        RunResult result;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 512> buffer;
-        while (std::fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
-        const int status = ::pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.err = tt::ReadTextFile(errFile).value_or("");
-        return result;
+    ProcessResult Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), TRACETINT_BAKE);
+        return tt::testing::RunProcess(arguments, {.separateStderr = true});
     }
 
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
@@ -71,10 +59,10 @@ TEST_F(BakeTool, WritesTheRegionListAndReportsTheCount) {
     for (std::size_t i = 0; i < finished.rgba.size(); i += 4) finished.rgba[i + 3] = 255;
     ASSERT_TRUE(tt::SavePng(PathOf("Level0001.png"), finished));
 
-    const RunResult run = Run(PathOf("Level0001_1.png") + " --finished " + PathOf("Level0001.png") + " -o " +
-                              PathOf("Level0001.json"));
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.out.find("2 regions"), std::string::npos) << run.out;
+    const ProcessResult run =
+        Run({PathOf("Level0001_1.png"), "--finished", PathOf("Level0001.png"), "-o", PathOf("Level0001.json")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.output.find("2 regions"), std::string::npos) << run.output;
 
     const auto text = tt::ReadTextFile(PathOf("Level0001.json"));
     ASSERT_TRUE(text);
@@ -105,20 +93,22 @@ TEST_F(BakeTool, BadInputGivesOneLineAndNoOutput) {
 
     const struct {
         const char* name;
-        std::string arguments;
+        std::vector<std::string> arguments;
     } cases[] = {
-        {"missing file", PathOf("missing.png")},
-        {"not a PNG", PathOf("text.png")},
-        {"one pixel", PathOf("tiny.png")},
-        {"truncated", PathOf("truncated.png")},
-        {"no alpha channel", PathOf("rgb.png")},
-        {"finished picture of another size", PathOf("good.png") + " --finished " + PathOf("other_size.png")},
+        {"missing file", {PathOf("missing.png")}},
+        {"not a PNG", {PathOf("text.png")}},
+        {"one pixel", {PathOf("tiny.png")}},
+        {"truncated", {PathOf("truncated.png")}},
+        {"no alpha channel", {PathOf("rgb.png")}},
+        {"finished picture of another size", {PathOf("good.png"), "--finished", PathOf("other_size.png")}},
     };
     for (const auto& c : cases) {
-        const RunResult run = Run(c.arguments + " -o " + PathOf("out.json"));
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-o", PathOf("out.json")});
+        const ProcessResult run = Run(arguments);
         EXPECT_NE(run.exitCode, 0) << c.name;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
-        EXPECT_TRUE(run.err.starts_with("tracetint-bake: error: ")) << c.name << ": " << run.err;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << c.name << ": " << run.errors;
+        EXPECT_TRUE(run.errors.starts_with("tracetint-bake: error: ")) << c.name << ": " << run.errors;
         EXPECT_FALSE(fs::exists(PathOf("out.json"))) << c.name;
     }
 }
@@ -129,8 +119,8 @@ TEST_F(BakeTool, ReproducesTheShippedRegionLists) {
     for (const std::string& name : tt::ListDirectory(folder)) {
         if (!name.ends_with("_1.png")) continue;
         const std::string stem = name.substr(0, name.size() - 6);
-        const RunResult run = Run((folder / name).string() + " -o " + PathOf(stem + ".json"));
-        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        const ProcessResult run = Run({(folder / name).string(), "-o", PathOf(stem + ".json")});
+        ASSERT_EQ(run.exitCode, 0) << name << ": " << run.errors;
         const auto shipped = game::ParseSpriteDataJson(tt::ReadTextFile(folder / (stem + ".json")).value_or(""));
         const auto baked = game::ParseSpriteDataJson(tt::ReadTextFile(PathOf(stem + ".json")).value_or(""));
         ASSERT_TRUE(shipped && baked) << stem;

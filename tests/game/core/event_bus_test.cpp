@@ -91,6 +91,30 @@ TEST(MulticastAction, ACallbackMayRemoveItselfWhileRunning) {
     EXPECT_EQ(seen, (std::vector<int>{1, 10, 20}));
 }
 
+// A listener that one before it destroys during the same dispatch: a removed callback is never called
+// (its owner is gone), while one added during the dispatch waits for the next.
+TEST(MulticastAction, ADispatchSkipsCallbacksRemovedSinceItBegan) {
+    game::MulticastAction<int> action;
+    struct Listener {
+        std::vector<int>* seen;
+        int tag;
+    };
+    std::vector<int> seen;
+    auto second = std::make_unique<Listener>(Listener{&seen, 2});
+    game::CallbackId secondId = 0;
+    game::CallbackId added = 0;
+    action.Add([&](int v) {
+        seen.push_back(v * 10 + 1);
+        action.Remove(secondId);
+        second.reset();
+        if (!added) added = action.Add([&](int w) { seen.push_back(w * 10 + 3); });
+    });
+    secondId = action.Add([listener = second.get()](int v) { listener->seen->push_back(v * 10 + listener->tag); });
+    action.Invoke(1);
+    action.Invoke(2);
+    EXPECT_EQ(seen, (std::vector<int>{11, 21, 23}));
+}
+
 struct RecordingListener : game::IEventListener {
     std::vector<EventName> received;
     void OnNotify(EventName e, const EventArgs&) override { received.push_back(e); }

@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "tests/support/run_process.h"
 
 namespace {
 
@@ -16,21 +14,11 @@ namespace fs = std::filesystem;
 
 const fs::path GAME = fs::path(TT_BINARY_DIR) / "bin" / "tracetint";
 
-struct RunResult {
-    int status = -1;
-    std::string output;  // stdout and stderr together
-};
+using tt::testing::ProcessResult;
 
-RunResult RunGame(const std::string& arguments) {
-    RunResult result;
-    const std::string command = "'" + GAME.string() + "' " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+ProcessResult RunGame(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), GAME.string());
+    return tt::testing::RunProcess(arguments);
 }
 
 class LaunchTest : public testing::Test {
@@ -44,15 +32,17 @@ protected:
         fs::create_directories(dir);
     }
 
-    RunResult Launch(const std::string& extra = "") {
-        RunResult run = RunGame("--headless --frames 120 --data-dir '" + dir.string() + "' " + extra);
-        EXPECT_EQ(run.status, 0) << run.output;
+    ProcessResult Launch(const std::vector<std::string>& extra = {}) {
+        std::vector<std::string> arguments{"--headless", "--frames", "120", "--data-dir", dir.string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        ProcessResult run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         return run;
     }
 
     std::string Pref(const std::string& key) {
-        RunResult run = RunGame("prefs get " + key + " --data-dir '" + dir.string() + "'");
-        EXPECT_EQ(run.status, 0) << run.output;
+        ProcessResult run = RunGame({"prefs", "get", key, "--data-dir", dir.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.output;
         if (!run.output.empty() && run.output.back() == '\n') run.output.pop_back();
         return run.output;
     }
@@ -97,24 +87,24 @@ TEST_F(LaunchTest, FirstLaunchStoresTheDefaultProfileAndTheSecondCountsASession)
 TEST_F(LaunchTest, FetchedRemoteValuesAreCachedAndSurviveAnOfflineLaunch) {
     const fs::path remote = dir / "remote.json";
     ASSERT_TRUE(tt::WriteTextFileAtomic(remote, R"({"levelRateData":"5|12","coloringShowAdStep":0})"));
-    const RunResult online = Launch("--remote-config '" + remote.string() + "'");
+    const ProcessResult online = Launch({"--remote-config", remote.string()});
     EXPECT_NE(online.output.find("Fetch completed successfully!"), std::string::npos) << online.output;
     EXPECT_EQ(Pref("levelRateData"), "5|12");
     EXPECT_EQ(Pref("coloringShowAdStep"), "0");
     EXPECT_EQ(Pref("interstitialAds_Interval"), "30");
 
-    const RunResult offline = Launch();
+    const ProcessResult offline = Launch();
     EXPECT_NE(offline.output.find("Fetch failed for unknown reason"), std::string::npos) << offline.output;
     EXPECT_EQ(Pref("levelRateData"), "5|12");
     EXPECT_EQ(Pref("coloringShowAdStep"), "0");
 }
 
 TEST_F(LaunchTest, AMissingRemoteSourceLogsTheFailureAndKeepsDefaults) {
-    const RunResult run = Launch("--remote-config '" + (dir / "absent.json").string() + "'");
+    const ProcessResult run = Launch({"--remote-config", (dir / "absent.json").string()});
     EXPECT_NE(run.output.find("Fetch encountered an error."), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Fetch failed for unknown reason"), std::string::npos) << run.output;
-    const RunResult missing = RunGame("prefs get coloringShowAdStep --data-dir '" + dir.string() + "'");
-    EXPECT_EQ(missing.status, 1);
+    const ProcessResult missing = RunGame({"prefs", "get", "coloringShowAdStep", "--data-dir", dir.string()});
+    EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.output.find("coloringShowAdStep"), std::string::npos);
 }
 

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include <thread>
 
 #include "engine/storage/prefs_store.h"
+#include "tests/support/run_process.h"
 
 namespace {
 
@@ -25,30 +24,6 @@ int Rounds() {
     return text ? std::max(1, std::atoi(text)) : 40;
 }
 
-// Starts the helper and returns once it has completed its first save.
-pid_t StartSaver(const fs::path& dataDir) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        execl(HELPER.c_str(), HELPER.c_str(), dataDir.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    char c;
-    const bool started = read(pipeFds[0], &c, 1) == 1;
-    close(pipeFds[0]);
-    if (!started) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        return -1;
-    }
-    return pid;
-}
-
 TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
     ASSERT_TRUE(fs::exists(HELPER)) << HELPER;
     const fs::path dir = fs::path(testing::TempDir()) / "found_profile_kill_test";
@@ -58,13 +33,12 @@ TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
     int lastLevel = 0;
     for (int round = 0; round < Rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        const pid_t pid = StartSaver(dir);
-        ASSERT_GT(pid, 0);
+        // The saver announces its first completed save with one line of output.
+        auto saver = tt::testing::ChildProcess::Start({HELPER.string(), dir.string()});
+        ASSERT_FALSE(saver.ReadOutput(1).empty()) << "the saver did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself";
+        saver.Signal(SIGKILL);
+        ASSERT_EQ(saver.Wait().signal, SIGKILL) << "the saver stopped by itself";
 
         std::string error;
         const auto store = tt::PrefsStore::Open(dir / "prefs.sqlite", &error);

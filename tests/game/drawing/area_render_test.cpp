@@ -1,13 +1,11 @@
 // Colour areas drawn on the offscreen GL context: what ends up in the area's texture and on
 // screen after scribbling, and the lines drawn over them.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/gl/gl_render_device.h"
-#include "engine/render/gl/gl_window.h"
+#include "engine/render/gl/gl_session.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screen.h"
@@ -25,10 +23,8 @@ class AreaRender : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        window = tt::GlWindow::Create({.width = 32, .height = 32, .headless = true}, error);
-        if (!window) GTEST_SKIP() << "no offscreen GL context: " << error;
-        device = std::make_unique<tt::GlRenderDevice>();
-        tt::Graphics::SetDevice(device.get());
+        gl = tt::GlSession::Offscreen({32, 32}, error);
+        if (!gl) GTEST_SKIP() << "no offscreen GL context: " << error;
         tt::Screen::SetSize(1080, 1920);
         engine = std::make_unique<tt::Engine>();
         materials = DrawingMaterials::Create();
@@ -51,9 +47,7 @@ protected:
     }
     void TearDown() override {
         engine.reset();
-        tt::Graphics::SetDevice(nullptr);
-        device.reset();
-        window.reset();
+        gl.reset();
     }
     void Tick(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) engine->Tick(1.0 / 60.0);
@@ -70,14 +64,13 @@ protected:
                   static_cast<int>(p.y / 40.0f * texture->height()));
     }
     glm::vec4 ScreenAt(glm::vec2 p) {
-        tt::RenderPipeline::RenderFrame(*device, {VIEW_PIXELS, VIEW_PIXELS});
+        tt::RenderPipeline::RenderFrame(gl->device(), {VIEW_PIXELS, VIEW_PIXELS});
         const auto pixels = tt::Graphics::ReadPixels(screen.get());
         return At(pixels, VIEW_PIXELS, static_cast<int>((p.x + 10.0f) * 4.0f),
                   static_cast<int>((p.y + 10.0f) * 4.0f));
     }
 
-    std::unique_ptr<tt::GlWindow> window;
-    std::unique_ptr<tt::GlRenderDevice> device;
+    std::unique_ptr<tt::GlSession> gl;
     std::unique_ptr<tt::Engine> engine;
     DrawingMaterials materials;
     ColorAreaRenderer* area = nullptr;

@@ -7,7 +7,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/audio/audio_master.h"
 #include "game/drawing/pencil_controller.h"
+#include "game/drawing/pencil_factory.h"
 
 namespace game {
 namespace {
@@ -140,6 +142,22 @@ TEST_F(PencilTest, ModesScaleTheMovingPartAndHideParksIt) {
     pencil->Hide(0.5f);
     Tick(0.55f);
     EXPECT_EQ(pencil->GetPosition(), glm::vec2(100, -100));
+}
+
+// The sound switch turns the Effect group off: the pencil's two drawing sounds must go through it.
+TEST(PencilFactory, DrawingSoundsPlayInTheEffectGroup) {
+    tt::Engine engine;
+    SpriteLibrary sprites;
+    PencilController& pencil = CreatePencil(PenSkinData{.idPen = "normal"}, sprites);
+    AudioMaster& audio = AudioMaster::GetInstance();
+    for (const auto& sfx : {pencil.lineSFX, pencil.colorSFX}) {
+        ASSERT_TRUE(sfx);
+        ASSERT_TRUE(sfx->outputAudioMixerGroup()) << "outside any group: no switch reaches it";
+        EXPECT_EQ(sfx->outputAudioMixerGroup(), audio.GetAudioMixerGroup(AudioGroup::Effect));
+    }
+    audio.SetEnabled(AudioGroup::Effect, false);
+    EXPECT_EQ(pencil.lineSFX->outputAudioMixerGroup()->EffectiveGain(), 0.0f);
+    audio.SetEnabled(AudioGroup::Effect, true);
 }
 
 }  // namespace

@@ -90,6 +90,36 @@ TEST_F(Presentation, CameraFitsAnimateOrJump) {
     EXPECT_NEAR(rig.transform().localPosition().y, 4.0f, 1e-3f);
 }
 
+// A level built while the result card's fit is still moving: the instant fit of the new level must
+// hold, not be carried off by the old tweens.
+TEST_F(Presentation, InstantCameraFitStopsTheRunningCameraTweens) {
+    tt::Screen::SetSize(1080, 1920);
+    tt::GameObject& rig = tt::GameObject::Create("Rig");
+    rig.transform().SetLocalPosition({0, 0, -10});
+    auto* motion = rig.AddComponent<CameraMotion>();
+    motion->camera = rig.AddComponent<tt::Camera>();
+    motion->camera->SetAspect(0.5f);
+    motion->camera->orthographicSize = 10.0f;
+    motion->regions = {{0.25f, 0.25f}, {0.75f, 0.75f}, {0, 0}, {1, 1}};
+    motion->limits = {1.0f, 100.0f, 50.0f, 50.0f};
+    motion->doRotateOnComplete = true;
+
+    for (const bool gallery : {false, true}) {
+        SCOPED_TRACE(gallery ? "after a gallery fit" : "after a result card fit");
+        if (gallery)
+            motion->Fit(glm::vec2{30, 40}, 92);
+        else
+            motion->Fit({0, 0}, {8, 16}, false, 0.5f, false);
+        Tick(0.2f);
+        motion->Fit({4, 2}, {10, 10}, true, 0.0f, false);
+        Tick(0.6f);
+        EXPECT_FLOAT_EQ(motion->camera->orthographicSize, 20.0f);
+        EXPECT_NEAR(rig.transform().localPosition().x, 4.0f, 1e-4f);
+        EXPECT_NEAR(rig.transform().localPosition().y, 2.0f, 1e-4f);
+        EXPECT_NEAR(rig.transform().localEulerZ(), 0.0f, 1e-3f) << "upright";
+    }
+}
+
 TEST(ResultCard, AccuracyIsRoundedUpWithAPercentSignAndABlank) {
     struct Case {
         int right, areas;

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/tween/tween_manager.h"
 #include "game/drawing/animation_preset.h"
 #include "game/drawing/end_level_presets.h"
 
@@ -143,6 +144,28 @@ TEST_F(PresetPlay, ReplaceAnimationElementKeepsTheDrawingInPlaceThenShrinksIntoT
     const glm::vec3 origin = replace.container->position();
     EXPECT_NEAR(origin.x, 20.0f, 1e-3f);
     EXPECT_NEAR(origin.y, 0.0f, 1e-3f);
+}
+
+TEST_F(PresetPlay, PlayingAgainWhilePlayingStacksNoSecondTimeline) {
+    for (const PresetKind kind : {PresetKind::UpAndDown, PresetKind::WavyBoat}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        AnimationPreset& preset = Make(kind, 1.0f, {{"delay", 0.0}, {"offsetUp", 2.0}, {"rockAngle", 12.0}});
+        preset.Setup({});
+        const std::size_t before = engine.tweens().activeCount();
+        preset.Play();
+        Tick(0.01f);
+        const std::size_t once = engine.tweens().activeCount() - before;
+        Tick(0.3f);  // on the way up
+        preset.Play();
+        Tick(0.01f);
+        EXPECT_EQ(engine.tweens().activeCount() - before, once);
+        Tick(1.68f);  // the end of the first cycle (2 s)
+        EXPECT_NEAR(preset.target->localPosition().y, 0.0f, 0.05f) << "rests where it first started";
+        preset.Stop();
+        Tick(0.01f);
+        tt::Destroy(preset.gameObject());
+        Tick(0.01f);
+    }
 }
 
 }  // namespace

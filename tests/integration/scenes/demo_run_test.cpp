@@ -1,18 +1,17 @@
 // Runs the real tracetint binary headless: the scripted demo, bad scripts, and stopping on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "engine/storage/png_codec.h"
+#include "tests/support/run_process.h"
 
 namespace {
 
@@ -20,21 +19,12 @@ namespace fs = std::filesystem;
 
 const std::string TRACETINT = std::string(TT_BINARY_DIR) + "/bin/tracetint";
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr
-};
+using tt::testing::ProcessResult;
+const tt::testing::ProcessOptions QUIET_AUDIO{.environment = {"SDL_AUDIODRIVER=dummy"}};
 
-RunResult RunTracetint(const std::string& arguments) {
-    RunResult result;
-    const std::string command = "SDL_AUDIODRIVER=dummy " + TRACETINT + " " + arguments + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 512> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+ProcessResult RunTracetint(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), TRACETINT);
+    return tt::testing::RunProcess(arguments, QUIET_AUDIO);
 }
 
 class DemoRunTest : public ::testing::Test {
@@ -46,7 +36,10 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::string DataArgs() const { return "--data-dir " + (dir / "data").string(); }
+    std::vector<std::string> Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
+        return arguments;
+    }
 
     fs::path dir;
 };
@@ -58,9 +51,9 @@ std::array<int, 3> At(const tt::Image& image, int x, int y) {
 }
 
 TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
-    const RunResult run =
-        RunTracetint("--headless --script " + std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json" +
-                     " --screenshot-dir " + (dir / "shots").string() + " " + DataArgs());
+    const ProcessResult run = RunTracetint(
+        Run({"--headless", "--script", std::string(TT_SOURCE_DIR) + "/tests/integration/demo.json",
+             "--screenshot-dir", (dir / "shots").string()}));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Demo button clicked (1)"), std::string::npos) << run.output;
 
@@ -94,6 +87,24 @@ TEST_F(DemoRunTest, ScriptedDemoRunWritesScreenshotsShowingTheDemo) {
     EXPECT_GT(button[2], 220);
 }
 
+TEST_F(DemoRunTest, DragAndHoldStepsPaintLikeAFinger) {
+    const ProcessResult run = RunTracetint(
+        Run({"--headless", "--script", std::string(TT_SOURCE_DIR) + "/tests/integration/demo_gestures.json",
+             "--screenshot-dir", (dir / "shots").string()}));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto dragging = tt::LoadPng(dir / "shots" / "dragging.png");
+    const auto dragged = tt::LoadPng(dir / "shots" / "dragged.png");
+    ASSERT_TRUE(dragging && dragged);
+    auto painted = [](const std::array<int, 3>& c) { return c[0] > 200 && c[2] < 150; };
+    // The drag goes left to right across the card (screen y 470) in 0.6 s: half of it is painted
+    // at 0.3 s, all of it after the lift; the hold below leaves one dab.
+    EXPECT_TRUE(painted(At(*dragging, 200, 470)));
+    EXPECT_FALSE(painted(At(*dragging, 400, 470)));
+    EXPECT_TRUE(painted(At(*dragged, 400, 470)));
+    EXPECT_TRUE(painted(At(*dragged, 270, 610)));
+    EXPECT_FALSE(painted(At(*dragged, 270, 540)));
+}
+
 TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
     struct Case {
         const char* script;
@@ -103,8 +114,8 @@ TEST_F(DemoRunTest, BadScriptStopsWithOneLineAndAFailureCode) {
                          Case{"[{\"do\": \"click\", \"target\": \"NoSuchButton\"}]", "NoSuchButton"}}) {
         const fs::path file = dir / "bad.json";
         std::ofstream(file) << c.script;
-        const RunResult run =
-            RunTracetint("--headless --frames 30 --script " + file.string() + " " + DataArgs());
+        const ProcessResult run =
+            RunTracetint(Run({"--headless", "--frames", "30", "--script", file.string()}));
         EXPECT_NE(run.exitCode, 0) << c.script;
         const auto line = run.output.find("tracetint: ");
         ASSERT_NE(line, std::string::npos) << run.output;
@@ -116,57 +127,80 @@ TEST_F(DemoRunTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
     const fs::path script = dir / "shot.json";
     std::ofstream(script) << R"([{"do": "screenshot", "name": "frame"}])";
     std::ofstream(dir / "not-a-folder") << "a file where the folder should be";
-    const RunResult run = RunTracetint("--headless --script " + script.string() + " --screenshot-dir " +
-                                       (dir / "not-a-folder").string() + " " + DataArgs());
+    const ProcessResult run = RunTracetint(Run(
+        {"--headless", "--script", script.string(), "--screenshot-dir", (dir / "not-a-folder").string()}));
     EXPECT_NE(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Cannot save the screenshot"), std::string::npos) << run.output;
 }
 
 TEST_F(DemoRunTest, HelpListsEveryOption) {
-    const RunResult run = RunTracetint("--help");
+    const ProcessResult run = RunTracetint({"--help"});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     for (const char* option :
          {"--headless", "--frames", "--fixed-dt", "--seed", "--script", "--screenshot-dir", "--data-dir",
-          "--content-dir", "--remote-config", "--remote-config-throttled", "--preview-level",
-          "--preview-gallery", "prefs"})
+          "--content-dir", "--log-level", "--remote-config", "--remote-config-throttled", "prefs"})
         EXPECT_NE(run.output.find(option), std::string::npos) << option << " missing from\n" << run.output;
 }
 
 TEST_F(DemoRunTest, SeedIsTheOneAskedForOrAFreshOneEachLaunch) {
-    auto seedOf = [this](const std::string& arguments) {
-        const RunResult run = RunTracetint("--headless --frames 1 " + arguments + " " + DataArgs());
+    auto seedOf = [this](const std::vector<std::string>& arguments) {
+        std::vector<std::string> args{"--headless", "--frames", "1"};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        const ProcessResult run = RunTracetint(Run(args));
         const auto at = run.output.find("Random seed ");
         EXPECT_NE(at, std::string::npos) << run.output;
-        return at == std::string::npos ? std::string() : run.output.substr(at, run.output.find('\n', at) - at);
+        return at == std::string::npos ? std::string()
+                                       : run.output.substr(at, run.output.find('\n', at) - at);
     };
-    EXPECT_EQ(seedOf("--seed 42"), "Random seed 42");
-    EXPECT_NE(seedOf(""), seedOf(""));
+    EXPECT_EQ(seedOf({"--seed", "42"}), "Random seed 42");
+    EXPECT_NE(seedOf({}), seedOf({}));
+}
+
+TEST_F(DemoRunTest, LogLevelChoosesTheLinesShown) {
+    struct Case {
+        const char* level;
+        bool debug, info;
+    };
+    for (const Case c : {Case{"trace", true, true}, Case{"debug", true, true}, Case{"info", false, true},
+                         Case{"warn", false, false}, Case{"error", false, false}}) {
+        const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "2", "--log-level", c.level}));
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(run.output.find("[debug] ") != std::string::npos, c.debug) << c.level << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Random seed") != std::string::npos, c.info) << c.level << "\n"
+                                                                               << run.output;
+    }
+    const ProcessResult normal = RunTracetint(Run({"--headless", "--frames", "2"}));
+    EXPECT_EQ(normal.output.find("[debug] "), std::string::npos) << "info by default\n" << normal.output;
+    EXPECT_NE(RunTracetint(Run({"--headless", "--frames", "2", "--log-level", "loud"})).exitCode, 0);
+}
+
+TEST_F(DemoRunTest, FindsTheBuiltContentWithoutBeingTold) {
+    const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "2", "--log-level", "debug"}));
+    const std::string content = (fs::path(TT_BINARY_DIR) / "content").lexically_normal().string();
+    EXPECT_NE(run.output.find("Content root " + content + "\n"), std::string::npos) << run.output;
+    const ProcessResult told = RunTracetint(Run(
+        {"--headless", "--frames", "2", "--log-level", "debug", "--content-dir", (dir / "mine").string()}));
+    EXPECT_NE(told.output.find("Content root " + (dir / "mine").string() + "\n"), std::string::npos)
+        << told.output;
 }
 
 TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {
-    const RunResult run = RunTracetint("--headless --frames 3 --content-dir " +
-                                       (dir / "no-such-content").string() + " " + DataArgs());
+    const ProcessResult run = RunTracetint(
+        Run({"--headless", "--frames", "3", "--content-dir", (dir / "no-such-content").string()}));
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
 
 TEST_F(DemoRunTest, SigtermEndsTheRunCleanly) {
-    const std::string log = (dir / "out.log").string();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::freopen(log.c_str(), "w", stdout);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const std::string data = (dir / "data").string();
-        execl(TRACETINT.c_str(), "tracetint", "--headless", "--data-dir", data.c_str(), nullptr);
-        _exit(127);
-    }
+    const fs::path log = dir / "out.log";
+    auto child =
+        tt::testing::ChildProcess::Start({TRACETINT, "--headless", "--data-dir", (dir / "data").string()},
+                                         {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
     // Wait until the loop runs (the first frames log nothing; give it a moment to open the context).
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    ASSERT_EQ(kill(child, SIGTERM), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "killed instead of exiting";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(child.Signal(SIGTERM));
+    const ProcessResult run = child.Wait();
+    ASSERT_TRUE(run.exited()) << "killed instead of exiting";
+    EXPECT_EQ(run.exitCode, 0);
     std::ifstream in(log);
     const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(output.find("Application quit"), std::string::npos) << output;

@@ -1,3 +1,4 @@
+#include "tests/support/run_process.h"
 #include "tools/content/png_writer.h"
 #include "tools/content/svg_rasterizer.h"
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,21 +143,20 @@ TEST_F(RasterizeTest, CommandLineExitCodes) {
     const std::string svg = Write("shapes.svg", TWO_SHAPES);
     const std::string png = (dir / "out.png").string();
     struct Case {
-        std::string args;
+        std::vector<std::string> args;
         int status;
     };
     const Case cases[] = {
-        {svg + " -o " + png, 0},
-        {svg + " -o " + png + " --element disc --height 16", 0},
-        {svg, 2},                                   // no output
-        {svg + " -o " + png + " --width 0", 2},     // size out of range
-        {svg + " -o " + png + " --colour red", 2},  // unknown option
-        {(dir / "absent.svg").string() + " -o " + png, 1},
+        {{tool, svg, "-o", png}, 0},
+        {{tool, svg, "-o", png, "--element", "disc", "--height", "16"}, 0},
+        {{tool, svg}, 2},                                // no output
+        {{tool, svg, "-o", png, "--width", "0"}, 2},     // size out of range
+        {{tool, svg, "-o", png, "--colour", "red"}, 2},  // unknown option
+        {{tool, (dir / "absent.svg").string(), "-o", png}, 1},
     };
     for (const Case& c : cases) {
-        const int status = std::system((tool + " " + c.args + " 2>/dev/null").c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << c.args;
-        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.args;
+        const auto run = tt::testing::RunProcess(c.args, {.separateStderr = true});
+        EXPECT_EQ(run.exitCode, c.status) << c.args.back() << ": " << run.errors;
     }
     EXPECT_TRUE(fs::exists(png));
 }

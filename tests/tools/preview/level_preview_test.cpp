@@ -1,4 +1,4 @@
-#include "game/drawing/level_preview.h"
+#include "tools/preview/level_preview.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,16 +9,19 @@
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
 #include "game/drawing/level_catalogue.h"
+#include "tests/support/run_process.h"
 
-namespace game {
+namespace preview {
 namespace {
 
 namespace fs = std::filesystem;
 
+const std::string TOOL = std::string(TT_BINARY_DIR) + "/bin/tracetint-preview";
+
 TEST(LevelPreview, FileNamesArePaddedOrCarryTheGalleryId) {
-    EXPECT_EQ(LevelPreviewFileName({7, "", "."}), "level-0007.png");
-    EXPECT_EQ(LevelPreviewFileName({12345, "", "."}), "level-12345.png");
-    EXPECT_EQ(LevelPreviewFileName({0, "santa", "."}), "gallery-santa.png");
+    EXPECT_EQ(PreviewFileName({7, "", "."}), "level-0007.png");
+    EXPECT_EQ(PreviewFileName({12345, "", "."}), "level-12345.png");
+    EXPECT_EQ(PreviewFileName({0, "santa", "."}), "gallery-santa.png");
 }
 
 TEST(LevelPreview, DrawsTheFinishedPictureAndWrapsLikeTheGame) {
@@ -27,7 +30,8 @@ TEST(LevelPreview, DrawsTheFinishedPictureAndWrapsLikeTheGame) {
     tt::SetContentRoot(content.string());
     const fs::path out = fs::temp_directory_path() / ("tt_preview_" + std::to_string(::getpid()));
     std::string error;
-    const auto catalogue = ParseLevelCatalogue(*tt::ReadTextFile(content / CATALOGUE_PATH), error);
+    const auto catalogue =
+        game::ParseLevelCatalogue(*tt::ReadTextFile(content / game::CATALOGUE_PATH), error);
     ASSERT_TRUE(catalogue) << error;
     const int levels = static_cast<int>(catalogue->drawLevelRefs.size());
 
@@ -53,5 +57,29 @@ TEST(LevelPreview, DrawsTheFinishedPictureAndWrapsLikeTheGame) {
     fs::remove_all(out);
 }
 
+TEST(LevelPreview, TheToolFindsTheBuiltContentAndRefusesBadRequests) {
+    const fs::path content = fs::path(TT_BINARY_DIR) / "content";
+    if (!fs::exists(content / "drawing/catalogue.json")) GTEST_SKIP() << "content not built";
+    const fs::path out = fs::temp_directory_path() / ("tt_preview_tool_" + std::to_string(::getpid()));
+    const auto run =
+        tt::testing::RunProcess({TOOL, "--level", "2", "--out", out.string()}, {.separateStderr = true});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.output, (out / "level-0002.png").string() + "\n");
+    EXPECT_TRUE(fs::exists(out / "level-0002.png"));
+    fs::remove_all(out);
+
+    const std::vector<std::string> badRequests[] = {
+        {TOOL},
+        {TOOL, "--level", "0"},
+        {TOOL, "--level", "1", "--gallery", "santa"},
+        {TOOL, "--gallery", "no-such-picture", "--out", out.string()}};
+    for (const auto& arguments : badRequests) {
+        const auto bad = tt::testing::RunProcess(arguments, {.separateStderr = true});
+        EXPECT_GT(bad.exitCode, 0) << arguments.back() << ": " << bad.errors;
+        EXPECT_FALSE(bad.errors.empty()) << arguments.back();
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
 }  // namespace
-}  // namespace game
+}  // namespace preview
