@@ -90,10 +90,11 @@ void TouchPanZoomCamera::HandleTouches() {
         // A gesture starts with its first finger; one first seen mid-way (enabled late) is ignored.
         if (first.phase != TouchPhase::Began) return;
         gestureActive_ = true;
-        beganOverUi_ = EventSystem::IsPointerOverUI(first.position);
+        // Movement in the frame it began counts: the finger went down where it was before it.
+        start_ = first.position - first.deltaPosition;
+        beganOverUi_ = EventSystem::IsPointerOverUI(start_);
         panning_ = false;
         fingers_ = 0;
-        start_ = first.position;
         startTime_ = Time::unscaledTime();
     }
     int down = 0;
@@ -121,7 +122,7 @@ void TouchPanZoomCamera::HandleTouches() {
 
     const float moved = glm::distance(first.position, start_);
     if (moved > tapMaxMovePixels) panning_ = true;
-    if (panning_ && !beganOverUi_ && first.phase == TouchPhase::Moved) PanByScreenDelta(first.deltaPosition);
+    if (panning_ && !beganOverUi_ && first.phase != TouchPhase::Ended) PanByScreenDelta(first.deltaPosition);
     if (first.phase == TouchPhase::Ended && !beganOverUi_ && !panning_ &&
         Time::unscaledTime() - startTime_ <= tapMaxSeconds) {
         onTap.Invoke(first.position);

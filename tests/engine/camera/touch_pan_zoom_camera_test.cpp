@@ -148,3 +148,21 @@ TEST_F(PanZoom, TapsAreShortAndSmallAndNotOnTheInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press, a long move and a lift that all arrive before one frame: a drag, not a tap.
+TEST_F(PanZoom, AFlickBetweenTwoFramesIsADrag) {
+    zoom->ZoomAround({250, 500}, 5.0f);
+    const glm::vec2 start = Position();
+    tt::Input::InjectTouchDown(1, {250, 500});
+    tt::Input::InjectTouchMove(1, {350, 500});
+    tt::Input::InjectTouchUp(1, {350, 500});
+    Frame();
+    Frame();
+    Frame();
+    EXPECT_TRUE(taps.empty());
+    EXPECT_LT(Position().x, start.x);
+}
+
+}  // namespace
