@@ -133,7 +133,8 @@ tt::ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std:
 }
 
 tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
-    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::PALETTE, .rect = ui::Bottom({1080.0f, 470.0f}, 200.0f)});
+    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::PALETTE, .rect = ui::Bottom({1080.0f, 470.0f}, 200.0f),
+                                                          .canvasGroup = true});
     ui::BuildImage(scene, root.transform(), {.name = "Shadow", .rect = ui::Stretch({0.0f, -60.0f, 0.0f, -8.0f}),
                                              .color = SHADOW, .cornerRadius = 70.0f});
     ui::BuildPanel(scene, root.transform(), {.name = "Card", .rect = ui::Stretch({0.0f, -60.0f, 0.0f, 0.0f}),
@@ -168,7 +169,6 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
     }
     palette->colorShadePanel = shadePanel.AddComponent<tt::ToggleButtonGroup>();
     palette->colorShadePanel->toggleIndex = 2;
-    root.SetActive(false);
     return palette;
 }
 
@@ -238,7 +238,7 @@ ColoringMenus BuildColoringMenus(tt::Scene& scene, tt::Transform& canvas, tt::Tr
     auto* screens = scene.CreateObject("ColoringScreens").AddComponent<ColoringScreens>();
     screens->coloringPanel = menus.panel;
     screens->ingameUI = menus.ingameUI;
-    screens->palette = &menus.palette->gameObject();
+    screens->palette = menus.palette->GetComponent<tt::CanvasGroup>();
     screens->completePanel = menus.completePanel;
     menus.screens = screens;
     return menus;

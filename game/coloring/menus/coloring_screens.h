@@ -31,14 +31,17 @@ class ColoringScreens : public tt::Component {
 public:
     tt::Handle<ColoringPanel> coloringPanel;
     tt::Handle<ColoringIngameUI> ingameUI;
-    tt::Handle<tt::GameObject> palette;
+    // Always active, so that it has chosen its first colour before a picture opens; hidden by its group.
+    tt::Handle<tt::CanvasGroup> palette;
     tt::Handle<CompleteColoringPanel> completePanel;
 
+    void Start() override { ShowPalette(false); }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void ShowList();
+    void ShowPalette(bool visible);
     std::vector<CallbackId> subscriptions_;
 };
 
