@@ -6,7 +6,6 @@
 
 #include "engine/app/app.h"
 #include "engine/app/app_options.h"
-#include "engine/assets/asset_loader_pump.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
@@ -47,10 +46,8 @@ int main(int argc, char** argv) {
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
-        // Sound goes to the audio device (silent without one); finished asset loads complete first
-        // thing in every frame.
+        // Sound goes to the audio device (silent without one).
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
-        tt::InstallAssetLoaderPump(engine.scenes().activeScene());
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         game::SetUpScenes(engine);

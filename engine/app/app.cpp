@@ -12,6 +12,7 @@
 #include "engine/app/platform_events.h"
 #include "engine/app/screenshot.h"
 #include "engine/app/script_player.h"
+#include "engine/assets/asset_loader_pump.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -90,6 +91,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         Time::SetMaximumDeltaTime(MAX_FRAME_STEP);
         SeedGlobalRandom(options);
         Input::Reset();
+        InstallAssetLoaderPump(engine);
         setup(engine);
 
         PlatformEvents events;

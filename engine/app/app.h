@@ -1,6 +1,8 @@
 #pragma once
 // The app shell: opens the window (or the offscreen context), then runs the main loop
-//   SDL events -> input model -> one engine frame -> render every camera and the UI -> swap
+//   SDL events -> script steps -> input model -> one engine frame (with its asset-load and UI-input
+//   phases) -> render every camera and the UI -> swap
+// (engine/core/README.md, "Frame order")
 // until the player quits, SIGTERM/SIGINT arrives, --frames runs out or the script ends. Every component
 // gets OnApplicationPause on minimise/focus changes and OnApplicationQuit before the exit. A minimised
 // window runs no frames unless Device::runInBackground() is set.

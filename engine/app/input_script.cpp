@@ -62,7 +62,8 @@ std::vector<GestureShot> GestureShots(const json& step, double seconds) {
         if (at < 0.0 || at > seconds) throw StepError{"has a screenshot \"at\" outside 0 .. \"seconds\""};
         out.push_back({at, ScreenshotName(shot)});
     }
-    std::stable_sort(out.begin(), out.end(), [](const GestureShot& a, const GestureShot& b) { return a.at < b.at; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const GestureShot& a, const GestureShot& b) { return a.at < b.at; });
     return out;
 }
 
@@ -98,7 +99,6 @@ std::vector<glm::vec2> PathField(const json& step) {
     }
     return path;
 }
-
 
 ScriptStep ParseStep(const json& step, double& cursor) {
     if (!step.is_object()) throw StepError{"is not an object"};

@@ -42,10 +42,10 @@ struct GestureShot {
 
 struct ScriptStep {
     ScriptAction action = ScriptAction::Wait;
-    double time = 0.0;  // when it runs, in seconds from the start
-    glm::vec2 point{0.0f};        // down, move, up, hold
-    std::vector<glm::vec2> path;  // drag: at least two points
-    double seconds = 0.0;         // drag, hold: how long the finger stays down
+    double time = 0.0;               // when it runs, in seconds from the start
+    glm::vec2 point{0.0f};           // down, move, up, hold
+    std::vector<glm::vec2> path;     // drag: at least two points
+    double seconds = 0.0;            // drag, hold: how long the finger stays down
     std::vector<GestureShot> shots;  // drag, hold: screenshots while the finger is down, by time
     ScriptSpace space = ScriptSpace::Canvas;
     std::string target;  // click

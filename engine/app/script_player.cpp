@@ -136,7 +136,8 @@ void ScriptPlayer::Run(const ScriptStep& step, double scriptTime, std::vector<st
         case ScriptAction::Drag:
         case ScriptAction::Hold:
             // Timed from the frame it starts in, so a late start does not shorten it.
-            lastPoint_ = ToScreen(step.action == ScriptAction::Drag ? step.path.front() : step.point, step.space);
+            lastPoint_ =
+                ToScreen(step.action == ScriptAction::Drag ? step.path.front() : step.point, step.space);
             Input::InjectTouchDown(SCRIPT_FINGER, lastPoint_);
             gesture_ = Gesture{next_ - 1, scriptTime};
             TakeGestureShots(0.0, screenshots);

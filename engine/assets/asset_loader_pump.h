@@ -1,19 +1,10 @@
 #pragma once
-// Completes finished asset loads once per frame. InstallAssetLoaderPump creates the pump object in
-// `scene` and keeps it across scene loads; install it before any other object so that its Update
-// runs first and completion callbacks precede the frame's other Update callbacks. (An app shell
-// may instead call AssetLoader::Main().Update() itself before each engine frame; pumping twice in
-// a frame is harmless.)
-#include "engine/core/component.h"
-#include "engine/core/scene.h"
+// Finished asset loads complete in the engine's AssetLoads frame phase: their callbacks run before the
+// frame's Update callbacks. The app shell installs it; tests that load through AssetLoader::Main() do.
+#include "engine/core/engine.h"
 
 namespace tt {
 
-class AssetLoaderPump : public Component {
-public:
-    void Update() override;
-};
-
-AssetLoaderPump& InstallAssetLoaderPump(Scene& scene);
+void InstallAssetLoaderPump(Engine& engine);
 
 }  // namespace tt

@@ -54,6 +54,8 @@ void Engine::Tick(double realSeconds) {
     time_.Advance(realSeconds);
     scenes_->ProcessLoads();
     lifecycle_->RunStarts();
+    for (const auto& work : phases_)
+        if (work) work();
     lifecycle_->RunUpdates();
     routines_->ResumeReady();
     tweens_->Update();
@@ -67,6 +69,10 @@ void Engine::Tick() {
     const double elapsed = now - lastClock_;
     lastClock_ = now;
     Tick(fixedStep_ > 0.0 ? fixedStep_ : elapsed);
+}
+
+void Engine::SetFramePhase(FramePhase phase, std::function<void()> work) {
+    phases_[static_cast<std::size_t>(phase)] = std::move(work);
 }
 
 void Engine::SendApplicationPause(bool paused) {

@@ -5,15 +5,19 @@
 //   1. time advances (frameCount + 1, deltaTime = dt * timeScale)
 //   2. pending scene loads progress / activate
 //   3. Start of every component enabled before this frame began and not started yet
-//   4. Update of every started, enabled component on an active object (in creation order)
-//   5. routines whose wait is over resume (in start order)
-//   6. tweens advance (scaled or unscaled time), in creation order
-//   7. LateUpdate, same rule as Update
-//   8. end of frame: objects and components passed to Destroy get OnDisable, OnDestroy, and are freed
+//   4. the frame phases, in FramePhase order: asset loads complete, then UI input
+//   5. Update of every started, enabled component on an active object (in creation order)
+//   6. routines whose wait is over resume (in start order)
+//   7. tweens advance (scaled or unscaled time), in creation order
+//   8. LateUpdate, same rule as Update
+//   9. end of frame: objects and components passed to Destroy get OnDisable, OnDestroy, and are freed
 
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/clock.h"
+#include "engine/core/frame_phase.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 
@@ -44,6 +48,9 @@ public:
     void SetFixedStep(double seconds) { fixedStep_ = seconds; }
     double fixedStep() const { return fixedStep_; }
 
+    // The work of one frame phase (replacing what was there); an empty function leaves it idle.
+    void SetFramePhase(FramePhase phase, std::function<void()> work);
+
     // Broadcast to every awake component on an active object.
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
@@ -63,6 +70,7 @@ private:
     double fixedStep_ = 0.0;
     bool inFrame_ = false;
     TimeState time_;
+    std::array<std::function<void()>, static_cast<std::size_t>(FramePhase::Count)> phases_;
     std::unique_ptr<LifecycleDriver> lifecycle_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<TweenManager> tweens_;

@@ -1,7 +1,9 @@
 #include "engine/ui/event_system.h"
 
 #include <glm/geometric.hpp>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_raycaster.h"
@@ -9,9 +11,10 @@
 namespace tt {
 namespace {
 
-EventSystem*& CurrentSystem() {
-    static EventSystem* system = nullptr;
-    return system;
+// Enabled event systems, the most recently enabled last: it is the current one.
+std::vector<EventSystem*>& EnabledSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
 }
 
 GameObject* HitObject(glm::vec2 position) {
@@ -22,7 +25,8 @@ GameObject* HitObject(glm::vec2 position) {
 }  // namespace
 
 EventSystem* EventSystem::current() {
-    return CurrentSystem();
+    const auto& systems = EnabledSystems();
+    return systems.empty() ? nullptr : systems.back();
 }
 
 bool EventSystem::IsPointerOverUI(glm::vec2 screen) {
@@ -38,11 +42,15 @@ bool EventSystem::IsPointerOverUI(int fingerId) {
 }
 
 void EventSystem::OnEnable() {
-    CurrentSystem() = this;
+    EnabledSystems().push_back(this);
+    Engine::Current().SetFramePhase(FramePhase::UiInput, [] {
+        if (EventSystem* system = current()) system->ProcessInput();
+    });
 }
 
 void EventSystem::OnDisable() {
-    if (CurrentSystem() == this) CurrentSystem() = nullptr;
+    std::erase(EnabledSystems(), this);
+    if (EnabledSystems().empty()) Engine::Current().SetFramePhase(FramePhase::UiInput, nullptr);
     pointers_.clear();
 }
 
@@ -54,7 +62,7 @@ void EventSystem::SetSelected(GameObject* object) {
     ExecuteEvent<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
-void EventSystem::Update() {
+void EventSystem::ProcessInput() {
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
         switch (touch.phase) {

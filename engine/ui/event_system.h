@@ -5,7 +5,9 @@
 // than the drag threshold. A drag that goes to another handler than the press
 // (a list scrolled from one of its buttons) cancels the click.
 //
-// Put one EventSystem in the scene; it works in its Update.
+// Put one EventSystem in the scene. The most recently enabled one is current (the one before it takes
+// over when it is disabled); it works in the engine's UiInput frame phase, before any Update, so game
+// code sees this frame's clicks already handled.
 #include <map>
 
 #include "engine/core/component.h"
@@ -17,7 +19,7 @@ class EventSystem : public Component {
 public:
     float dragThresholdPixels = 12.0f;
 
-    // The enabled event system, or nullptr.
+    // The current event system, or nullptr.
     static EventSystem* current();
 
     // Answered for any screen position (no event system needed).
@@ -30,9 +32,10 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    // Feeds this frame's touches to Press/Move/Release (the UiInput phase calls it).
+    void ProcessInput();
 
-    // Handles one pointer step; Update feeds it from the input model.
+    // Handles one pointer step.
     void Press(int pointerId, glm::vec2 position);
     void Move(int pointerId, glm::vec2 position);
     void Release(int pointerId, glm::vec2 position);

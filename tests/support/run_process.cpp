@@ -91,7 +91,9 @@ ChildProcess::~ChildProcess() {
     CloseFd(errFd_);
 }
 
-bool ChildProcess::Signal(int signal) const { return pid_ > 0 && ::kill(pid_, signal) == 0; }
+bool ChildProcess::Signal(int signal) const {
+    return pid_ > 0 && ::kill(pid_, signal) == 0;
+}
 
 std::string ChildProcess::ReadOutput(std::size_t count) {
     std::string got;

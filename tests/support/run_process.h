@@ -19,15 +19,15 @@ namespace tt::testing {
 
 struct ProcessOptions {
     std::vector<std::string> environment{};  // "NAME=value" added to (or replacing in) the test's own
-    bool separateStderr = false;           // false: stderr goes into `output` with stdout, interleaved
+    bool separateStderr = false;             // false: stderr goes into `output` with stdout, interleaved
     std::optional<std::filesystem::path> stdoutFile{};  // stdout (and stderr unless separate) go here instead
 };
 
 struct ProcessResult {
-    int exitCode = -1;    // -1 when the program did not exit by itself
-    int signal = 0;       // the signal that ended it, or 0
-    std::string output;   // stdout (with stderr unless separateStderr)
-    std::string errors;   // stderr with separateStderr
+    int exitCode = -1;   // -1 when the program did not exit by itself
+    int signal = 0;      // the signal that ended it, or 0
+    std::string output;  // stdout (with stderr unless separateStderr)
+    std::string errors;  // stderr with separateStderr
     bool exited() const { return exitCode >= 0; }
 };
 

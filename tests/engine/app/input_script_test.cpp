@@ -64,33 +64,35 @@ TEST(InputScript, BadScriptsAreRefusedWithTheStepNamed) {
         const char* json;
         const char* expected;  // part of the one-line error
     };
-    for (const Case c : {
-             Case{"{not json", "not valid JSON"},
-             Case{R"({"do": "down"})", "JSON list"},
-             Case{R"([{"do": "jump"}])", "step 1 has an unknown \"do\""},
-             Case{R"([{"do": "wait", "seconds": 1}, {"do": "down", "x": 1}])", "step 2 needs a number \"y\""},
-             Case{R"([{"do": "down", "x": 1, "y": 2, "space": "moon"}])", "unknown \"space\""},
-             Case{R"([{"do": "key", "key": "f13"}])", "unknown key"},
-             Case{R"([{"do": "click"}])", "needs a text \"target\""},
-             Case{R"([{"at": -1, "do": "wait", "seconds": 1}])", "\"at\""},
-             Case{R"([{"do": "wait", "seconds": -2}])", "negative"},
-             Case{R"([{"do": "screenshot", "name": "../escape"}])", "plain file name"},
-             Case{R"([{"do": "screenshot", "name": "a/b"}])", "plain file name"},
-             Case{R"([3])", "not an object"},
-             Case{R"([{"do": "drag", "points": [[1, 2]], "seconds": 1}])", "at least two"},
-             Case{R"([{"do": "drag", "points": "a", "seconds": 1}])", "at least two"},
-             Case{R"([{"do": "drag", "points": [[1, 2], [3]], "seconds": 1}])", "not [x, y]"},
-             Case{R"([{"do": "drag", "points": [[1, 2], [3, "4"]], "seconds": 1}])", "not [x, y]"},
-             Case{R"([{"do": "drag", "points": [[1, 2], [3, 4]]}])", "needs a number \"seconds\""},
-             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": -1}])", "negative"},
-             Case{R"([{"do": "hold", "x": 1, "seconds": 1}])", "needs a number \"y\""},
-             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "space": "moon"}])", "unknown \"space\""},
-             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 2, "name": "a"}]}])",
-                  "outside"},
-             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 0, "name": "../a"}]}])",
-                  "plain file name"},
-             Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": {"at": 0}}])", "not a list"},
-         }) {
+    for (
+        const Case c : {
+            Case{"{not json", "not valid JSON"},
+            Case{R"({"do": "down"})", "JSON list"},
+            Case{R"([{"do": "jump"}])", "step 1 has an unknown \"do\""},
+            Case{R"([{"do": "wait", "seconds": 1}, {"do": "down", "x": 1}])", "step 2 needs a number \"y\""},
+            Case{R"([{"do": "down", "x": 1, "y": 2, "space": "moon"}])", "unknown \"space\""},
+            Case{R"([{"do": "key", "key": "f13"}])", "unknown key"},
+            Case{R"([{"do": "click"}])", "needs a text \"target\""},
+            Case{R"([{"at": -1, "do": "wait", "seconds": 1}])", "\"at\""},
+            Case{R"([{"do": "wait", "seconds": -2}])", "negative"},
+            Case{R"([{"do": "screenshot", "name": "../escape"}])", "plain file name"},
+            Case{R"([{"do": "screenshot", "name": "a/b"}])", "plain file name"},
+            Case{R"([3])", "not an object"},
+            Case{R"([{"do": "drag", "points": [[1, 2]], "seconds": 1}])", "at least two"},
+            Case{R"([{"do": "drag", "points": "a", "seconds": 1}])", "at least two"},
+            Case{R"([{"do": "drag", "points": [[1, 2], [3]], "seconds": 1}])", "not [x, y]"},
+            Case{R"([{"do": "drag", "points": [[1, 2], [3, "4"]], "seconds": 1}])", "not [x, y]"},
+            Case{R"([{"do": "drag", "points": [[1, 2], [3, 4]]}])", "needs a number \"seconds\""},
+            Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": -1}])", "negative"},
+            Case{R"([{"do": "hold", "x": 1, "seconds": 1}])", "needs a number \"y\""},
+            Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "space": "moon"}])", "unknown \"space\""},
+            Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 2, "name": "a"}]}])",
+                 "outside"},
+            Case{
+                R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": [{"at": 0, "name": "../a"}]}])",
+                "plain file name"},
+            Case{R"([{"do": "hold", "x": 1, "y": 2, "seconds": 1, "screenshots": {"at": 0}}])", "not a list"},
+        }) {
         std::string error;
         EXPECT_FALSE(InputScript::Parse(c.json, error)) << c.json;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.json << " -> " << error;

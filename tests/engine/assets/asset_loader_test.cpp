@@ -137,7 +137,7 @@ TEST(AssetLoaderPump, CompletesLoadsOfTheMainLoaderDuringEngineFrames) {
     tt::SetContentRoot(root.string());
     {
         tt::Engine engine;
-        tt::InstallAssetLoaderPump(engine.scenes().activeScene());
+        tt::InstallAssetLoaderPump(engine);
         auto handle = tt::AssetLoader::Main().LoadAssetAsync<std::string>({"note.txt"});
         for (int frame = 0; frame < 500 && !handle.isDone(); ++frame) {
             engine.Tick(0.016);

@@ -35,6 +35,19 @@ TEST_F(LifecycleTest, CallbacksRunInFrameOrder) {
     EXPECT_THAT(Take(), ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, FramePhasesRunInTheirOrderAfterStartAndBeforeUpdate) {
+    Make("A");
+    // Set in the reverse of their order: the phase order holds, not the order of setting.
+    engine.SetFramePhase(FramePhase::UiInput, [this] { journal.push_back("UiInput"); });
+    engine.SetFramePhase(FramePhase::AssetLoads, [this] { journal.push_back("AssetLoads"); });
+    Take();
+    Tick();
+    EXPECT_THAT(Take(), ElementsAre("A.Start", "AssetLoads", "UiInput", "A.Update", "A.LateUpdate"));
+    engine.SetFramePhase(FramePhase::UiInput, nullptr);
+    Tick();
+    EXPECT_THAT(Take(), ElementsAre("AssetLoads", "A.Update", "A.LateUpdate"));
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     Probe& a = Make("A");
     a.onUpdate = [&] {

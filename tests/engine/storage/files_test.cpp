@@ -104,7 +104,8 @@ TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "neither: the first place looked";
     fs::create_directories(root / "build" / "content");
     EXPECT_EQ(tt::ContentFolderNear(bin), root / "build" / "content") << "the build tree";
-    EXPECT_EQ(tt::ContentFolderNear(bin.string() + "/"), root / "build" / "content") << "SDL's base path ends in /";
+    EXPECT_EQ(tt::ContentFolderNear(bin.string() + "/"), root / "build" / "content")
+        << "SDL's base path ends in /";
     fs::create_directories(bin / "content");
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "an installed game";
     fs::remove_all(root);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_image.h"
@@ -111,6 +114,34 @@ TEST_F(Clicks, ATapReachesExactlyTheTopButton) {
     Tap(Center() + glm::vec2(120, 0));
     EXPECT_EQ(upperClicks, 1);
     EXPECT_EQ(lowerClicks, 1);
+}
+
+struct UpdateWatcher : Component {
+    std::function<void()> onUpdate;
+    void Update() override { onUpdate(); }
+};
+
+// UI input has its own frame phase: an Update sees the frame's click whatever order its object was
+// made in, and only the current event system dispatches, once.
+TEST_F(Clicks, UpdatesSeeTheFramesClickAndOnlyOneEventSystemDispatches) {
+    GameObject& first = *GameObject::Find("EventSystem");
+    first.SetActive(false);
+    std::vector<int> clicksSeenInUpdate;
+    GameObject::Create("Watcher").AddComponent<UpdateWatcher>()->onUpdate = [&] {
+        clicksSeenInUpdate.push_back(upperClicks);
+    };
+    GameObject::Create("LaterEventSystem").AddComponent<EventSystem>();  // updates after the watcher
+    Frame();
+    clicksSeenInUpdate.clear();
+    Tap(Center());
+    EXPECT_EQ(clicksSeenInUpdate, (std::vector<int>{0, 1})) << "the release frame's Update sees the click";
+
+    first.SetActive(true);  // two enabled: the last one enabled is current
+    Tap(Center());
+    EXPECT_EQ(upperClicks, 2) << "one click, not one per event system";
+    first.SetActive(false);
+    Tap(Center());
+    EXPECT_EQ(upperClicks, 3) << "the one still enabled takes over";
 }
 
 TEST_F(Clicks, ReleasingElsewhereOrNonInteractableDoesNotClick) {

@@ -2,11 +2,11 @@
 // gives one line on stderr and a non-zero exit, never a crash or a half-written file.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
@@ -59,8 +59,8 @@ TEST_F(BakeTool, WritesTheRegionListAndReportsTheCount) {
     for (std::size_t i = 0; i < finished.rgba.size(); i += 4) finished.rgba[i + 3] = 255;
     ASSERT_TRUE(tt::SavePng(PathOf("Level0001.png"), finished));
 
-    const ProcessResult run =
-        Run({PathOf("Level0001_1.png"), "--finished", PathOf("Level0001.png"), "-o", PathOf("Level0001.json")});
+    const ProcessResult run = Run(
+        {PathOf("Level0001_1.png"), "--finished", PathOf("Level0001.png"), "-o", PathOf("Level0001.json")});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.output.find("2 regions"), std::string::npos) << run.output;
 

@@ -109,7 +109,8 @@ TEST(MulticastAction, ADispatchSkipsCallbacksRemovedSinceItBegan) {
         second.reset();
         if (!added) added = action.Add([&](int w) { seen.push_back(w * 10 + 3); });
     });
-    secondId = action.Add([listener = second.get()](int v) { listener->seen->push_back(v * 10 + listener->tag); });
+    secondId =
+        action.Add([listener = second.get()](int v) { listener->seen->push_back(v * 10 + listener->tag); });
     action.Invoke(1);
     action.Invoke(2);
     EXPECT_EQ(seen, (std::vector<int>{11, 21, 23}));

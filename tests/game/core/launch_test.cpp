@@ -1,9 +1,9 @@
 // Runs the game headless, as a player's launches would, and reads back what it stored.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/files.h"
 #include "tests/support/run_process.h"

@@ -2,11 +2,12 @@
 // after each kill that the store opens, "user_data" parses, and it matches the flush it came from.
 // FOUND_KILL_ROUNDS sets the number of rounds (scripts/soak-prefs runs thousands).
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
 
@@ -26,7 +27,9 @@ int Rounds() {
 
 TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
     ASSERT_TRUE(fs::exists(HELPER)) << HELPER;
-    const fs::path dir = fs::path(testing::TempDir()) / "found_profile_kill_test";
+    // One folder per run: other checkouts on the machine may run this test at the same time.
+    const fs::path dir =
+        fs::path(testing::TempDir()) / ("found_profile_kill_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicros(0, 20000);
@@ -48,11 +51,13 @@ TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
         ASSERT_TRUE(profile.is_object());
         const int level = profile.value("level", -1);
         EXPECT_EQ(level, store->GetInt("saves", -2));
-        EXPECT_EQ(profile.value("name", std::string()), std::string(4096, static_cast<char>('a' + level % 26)));
+        EXPECT_EQ(profile.value("name", std::string()),
+                  std::string(4096, static_cast<char>('a' + level % 26)));
         // Each run continues from what the last one left, so the flushed level only grows.
         EXPECT_GT(level, lastLevel);
         lastLevel = level;
     }
+    fs::remove_all(dir);
 }
 
 }  // namespace

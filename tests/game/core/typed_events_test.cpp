@@ -80,6 +80,19 @@ TEST(TypedEvents, RawPostsWithAMismatchedPayloadAreSkippedAndLogged) {
     EXPECT_EQ(log.Count("Event LoadLevelGallery posted with a payload its listener cannot read"), 2);
 }
 
+TEST(TypedEvents, EveryPostIsLoggedByNameAtDebug) {
+    tt::LogCapture log;
+    const CallbackId id = On<Undo>([](const Undo&) {});
+    Post(Undo{});
+    Post(LoadLevelGallery{"santa", 2});
+    EventController::Instance().OnNotify.Remove(id);
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Event Undo");
+    EXPECT_EQ(lines[0].level, spdlog::level::debug);
+    EXPECT_EQ(lines[1].text, "Event LoadLevelGallery");
+}
+
 TEST(TypedEvents, EveryNameHasItsText) {
     EXPECT_EQ(EventNameText(EventName::ShowColoringLevelList), "ShowColoringLevelList");
     EXPECT_EQ(EventNameText(EventName::LoadLevelColoring), "LoadLevelColoring");

@@ -148,7 +148,9 @@ TEST_F(PencilTest, ModesScaleTheMovingPartAndHideParksIt) {
 TEST(PencilFactory, DrawingSoundsPlayInTheEffectGroup) {
     tt::Engine engine;
     SpriteLibrary sprites;
-    PencilController& pencil = CreatePencil(PenSkinData{.idPen = "normal"}, sprites);
+    PenSkinData skin;
+    skin.idPen = "normal";
+    PencilController& pencil = CreatePencil(skin, sprites);
     AudioMaster& audio = AudioMaster::GetInstance();
     for (const auto& sfx : {pencil.lineSFX, pencil.colorSFX}) {
         ASSERT_TRUE(sfx);

@@ -1,15 +1,15 @@
-#include "tests/support/run_process.h"
-#include "tools/content/png_writer.h"
-#include "tools/content/svg_rasterizer.h"
-
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "tests/support/run_process.h"
+#include "tools/content/png_writer.h"
+#include "tools/content/svg_rasterizer.h"
 
 namespace {
 
