@@ -189,7 +189,7 @@ void DataController::ApplyStateToRecord(const StateColorChange& state, bool undo
 void DataController::SaveImage(const std::shared_ptr<tt::Texture2D>& snapshot) {
     if (!snapshot || !gameData.levelSavedData) return;
     const tt::Image image = ImageOf(*snapshot);
-    if (image.rgba.empty()) return;
+    if (image.rgba.empty()) return;  // a snapshot read from its file and not changed since
     const CategoryTypes category = gameData.Category();
     const int level = gameData.CurrentLevel();
     const std::string key = GetLevelSavedProgressKey(category, level);
@@ -257,6 +257,8 @@ tt::Routine DataController::LoadThumbnailsRoutine() {
                 }
                 auto texture = tt::Texture2D::FromImage(std::move(*image), tt::FilterMode::Bilinear, tt::WrapMode::Clamp);
                 texture->Apply();
+                // Only drawn from now on (the file already holds it): no CPU copy for every picture.
+                texture->ReleasePixelsAfterUpload();
                 levelThumbnails.Set(GetLevelSavedProgressKey(category, level),
                                     LevelColoringThumbnail{category, level, WholeSprite(std::move(texture))});
                 co_await tt::NextFrame();

@@ -218,11 +218,7 @@ void GameController::OnBackToMenu() {
     frameMove_.Kill();
     frameSize_.Kill();
     fillAd_.Stop();
-    LevelFillColor* level = CurrentLevel();
-    if (started && level) {
-        SettlePendingSnapshot();
-        Data()->SaveImage(std::dynamic_pointer_cast<tt::Texture2D>(level->GetColorTexture()));
-    }
+    if (started) SaveOpenPicture();
     snapshot_.Stop();
     Data()->SaveData();
     if (backgroundSprite) backgroundSprite->color = tt::colors::WHITE;
@@ -230,6 +226,19 @@ void GameController::OnBackToMenu() {
     if (capturePicture) capturePicture->capturedTexture.reset();
     state_ = ColoringState::Idle;
 }
+
+void GameController::SaveOpenPicture() {
+    LevelFillColor* level = CurrentLevel();
+    if (!level) return;
+    SettlePendingSnapshot();
+    Data()->SaveImage(std::dynamic_pointer_cast<tt::Texture2D>(level->GetColorTexture()));
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused && (state_ == ColoringState::Playing || state_ == ColoringState::Finished)) SaveOpenPicture();
+}
+
+void GameController::OnApplicationQuit() { OnApplicationPause(true); }
 
 void GameController::OnFinishColoring() {
     if (state_ != ColoringState::Playing) return;

@@ -63,8 +63,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The open picture's snapshot is stored too when the game is paused or quits.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
 private:
+    void SaveOpenPicture();
     void OnLoadFailed();
     void SetupCamera();
     void StopLoading();

@@ -133,6 +133,8 @@ TEST_F(ColoringFlow, ProgressIsWrittenSoonAfterEveryChange) {
     EXPECT_FALSE(saved(2));
     engine.SendApplicationPause(true);
     EXPECT_TRUE(saved(2));
+    // The snapshot too, although the fill is still animating.
+    EXPECT_TRUE(fs::exists(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 1)));
     game::Post(game::Undo{});
     engine.SendApplicationQuit();
     EXPECT_FALSE(saved(2));
