@@ -94,11 +94,27 @@ void DataController::KeepBadFileAside(const std::filesystem::path& path, const s
     if (!tt::WriteTextFileAtomic(bad, text, &error)) tt::log::Error("{}", error);
 }
 
-bool DataController::SaveData() {
+SaveWriter& DataController::Writer() {
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(GetSavePath());
+    return *writer_;
+}
+
+void DataController::HandOver(bool wait) {
     savePending_ = false;
     lastSaveTime_ = saveClock();
+    Writer().Post(WriteSaveFile(savedData));
+    if (wait) WaitForWrites();
+}
+
+void DataController::WaitForWrites() {
     std::string error;
-    if (!tt::WriteTextFileAtomic(GetSavePath(), WriteSaveFile(savedData), &error)) {
+    if (writer_ && !writer_->Wait(&error)) tt::log::Error("{}", error);
+}
+
+bool DataController::SaveData() {
+    HandOver(false);
+    std::string error;
+    if (!Writer().Wait(&error)) {
         tt::log::Error("{}", error);
         return false;
     }
@@ -112,7 +128,12 @@ void DataController::FlushSave() {
 }
 
 void DataController::Update() {
-    if (savePending_ && saveClock() - lastSaveTime_ >= SAVE_INTERVAL) SaveData();
+    if (savePending_ && saveClock() - lastSaveTime_ >= SAVE_INTERVAL) HandOver(false);
+}
+
+void DataController::OnDestroy() {
+    FlushSave();
+    writer_.reset();
 }
 
 void DataController::OnApplicationPause(bool paused) {

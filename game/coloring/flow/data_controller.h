@@ -18,6 +18,7 @@
 #include "engine/render/texture.h"
 #include "game/coloring/flow/coloring_config.h"
 #include "game/coloring/flow/game_data.h"
+#include "game/coloring/flow/save_writer.h"
 #include "game/coloring/flow/saved_progress.h"
 #include "game/core/singleton_behaviour.h"
 
@@ -49,10 +50,14 @@ public:
     static bool IsAllThumbnailLoaded() { return allThumbnailsLoaded_; }
 
     void LoadData();
-    // Writes the save file now (atomically); a failure is logged and progress stays in memory.
+    // Writes the save file now (atomically) and waits for it; a failure is logged and progress stays
+    // in memory.
     bool SaveData();
-    // Asks for a save: written within SAVE_INTERVAL, coalesced with other changes.
+    // Asks for a save: written within SAVE_INTERVAL, coalesced with other changes, on the writer's
+    // own thread.
     void RequestSave();
+    // Until the writes handed to the writer thread are on disk.
+    void WaitForWrites();
     // Writes now if a save is pending.
     void FlushSave();
     bool IsSavePending() const { return savePending_; }
@@ -88,6 +93,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -95,6 +101,10 @@ private:
     static double WallSeconds();
     tt::Routine LoadThumbnailsRoutine();
     void KeepBadFileAside(const std::filesystem::path& path, const std::string& text);
+    SaveWriter& Writer();
+    void HandOver(bool wait);
+
+    std::unique_ptr<SaveWriter> writer_;
 
     bool savePending_ = false;
     double lastSaveTime_ = -1e9;

@@ -117,7 +117,10 @@ TEST_F(ColoringFlow, ProgressIsWrittenSoonAfterEveryChange) {
     Build();
     Open(1);
     TickFor(1.1);
-    auto saved = [&](int element) { return SaveFileText().find("\"" + std::to_string(element) + "\":{\"elementIndex\"") != std::string::npos; };
+    auto saved = [&](int element) {
+        Data().WaitForWrites();
+        return SaveFileText().find("\"" + std::to_string(element) + "\":{\"elementIndex\"") != std::string::npos;
+    };
     Fill(0, RED);
     Tick();
     EXPECT_TRUE(saved(0));
