@@ -1,8 +1,7 @@
 // Coloring flow costs on the main thread, on the null device: a tap that fills (tap -> region ->
 // fill -> parameter upload), writing the save file of a well-used game, and encoding a snapshot PNG
-// beside libpng at its fastest setting. Picture 1 of the built content is used for the tap.
+// with the fast setting beside libpng's defaults. Picture 1 of the built content is used for the tap.
 #include <benchmark/benchmark.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -95,41 +94,14 @@ tt::Image Snapshot() {
 void BM_SnapshotEncode(benchmark::State& state) {
     const tt::Image image = Snapshot();
     std::size_t bytes = 0;
-    for (auto _ : state) bytes = tt::EncodePng(image)->size();
+    const auto compression = state.range(0) == 1 ? tt::PngCompression::Fast : tt::PngCompression::Small;
+    for (auto _ : state) bytes = tt::EncodePng(image, nullptr, compression)->size();
+    state.SetLabel(state.range(0) == 1 ? "Fast (snapshots)" : "Small (libpng level 6)");
     state.counters["bytes"] = static_cast<double>(bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * image.rgba.size());
 }
-BENCHMARK(BM_SnapshotEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The peer: libpng writing the same picture at level 1 with the "sub" filter only.
-void BM_SnapshotEncodeLibpngFast(benchmark::State& state) {
-    const tt::Image image = Snapshot();
-    std::vector<std::uint8_t> out;
-    for (auto _ : state) {
-        out.clear();
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        png_set_write_fn(
-            png, &out,
-            [](png_structp p, png_bytep data, png_size_t length) {
-                auto* buffer = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
-                buffer->insert(buffer->end(), data, data + length);
-            },
-            nullptr);
-        png_set_compression_level(png, 1);
-        png_set_filter(png, 0, PNG_FILTER_SUB);
-        png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < image.height; ++y)
-            png_write_row(png, const_cast<png_bytep>(image.rgba.data() + y * image.width * 4));
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-    }
-    state.counters["bytes"] = static_cast<double>(out.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * image.rgba.size());
-}
-BENCHMARK(BM_SnapshotEncodeLibpngFast)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -222,7 +222,8 @@ void DataController::SaveImage(const std::shared_ptr<tt::Texture2D>& snapshot) {
     gameData.thumbnail = snapshot;
     Post(UpdateLevelThumnail{});
     std::string error;
-    if (!tt::SavePng(GetThumbnailPath(category, level), image, &error)) tt::log::Error("{}", error);
+    if (!tt::SavePng(GetThumbnailPath(category, level), image, &error, tt::PngCompression::Fast))
+        tt::log::Error("{}", error);
 }
 
 std::shared_ptr<tt::Sprite> DataController::GetLevelSavedThumbnail(CategoryTypes category, int level) const {

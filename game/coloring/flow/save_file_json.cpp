@@ -1,8 +1,11 @@
 #include "game/coloring/flow/save_file_json.h"
 
 #include <charconv>
+#include <iterator>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "game/coloring/level_files.h"
@@ -172,20 +175,31 @@ SaveFileRead ReadSaveFile(std::string_view text) {
     return std::move(reader.result);
 }
 
+// Written by hand rather than through a document: a well-used game has thousands of fills and the
+// text is made on the main thread. Every value is a number, a category name or eight hex digits.
 std::string WriteSaveFile(const FillColorPlayerData& data) {
-    Json categories = Json::object();
+    std::string out = R"({"categoryDatas":{)";
+    bool firstCategory = true;
     for (const auto& [type, category] : data.categoryDatas) {
-        Json levels = Json::object();
+        if (!std::exchange(firstCategory, false)) out += ',';
+        fmt::format_to(std::back_inserter(out), R"("{}":{{"levelSavedDatas":{{)", CategoryName(type));
+        bool firstLevel = true;
         for (const auto& [level, saved] : category.levelSavedDatas) {
-            Json elements = Json::object();
-            for (const auto& [index, element] : saved.zaverUdodedDatas)
-                elements[std::to_string(index)] = Json{{"elementIndex", element.elementIndex}, {"colorHex", element.colorHex}};
-            levels[std::to_string(level)] = Json{
-                {"category", static_cast<int>(saved.category)}, {"level", saved.level}, {"zaverUdodedDatas", elements}};
+            if (!std::exchange(firstLevel, false)) out += ',';
+            fmt::format_to(std::back_inserter(out), R"("{}":{{"category":{},"level":{},"zaverUdodedDatas":{{)", level,
+                           static_cast<int>(saved.category), saved.level);
+            bool firstElement = true;
+            for (const auto& [index, element] : saved.zaverUdodedDatas) {
+                if (!std::exchange(firstElement, false)) out += ',';
+                fmt::format_to(std::back_inserter(out), R"("{}":{{"elementIndex":{},"colorHex":{}}})", index,
+                               element.elementIndex, Json(element.colorHex).dump());
+            }
+            out += "}}";
         }
-        categories[std::string(CategoryName(type))] = Json{{"levelSavedDatas", levels}};
+        out += "}}";
     }
-    return Json{{"categoryDatas", categories}}.dump();
+    out += "}}";
+    return out;
 }
 
 }  // namespace game
