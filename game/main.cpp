@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
+#include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/coloring/mode/coloring_scene.h"
 #include "game/core/core_services.h"
@@ -25,8 +26,12 @@ int main(int argc, char** argv) {
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
-    std::string sceneName, autoplay;
-    cli.add_option("--scene", sceneName, "First scene: coloring (default: the demo scene)");
+    std::string firstScene = "game";
+    cli.add_option("--scene", firstScene, "First scene: game (default), demo (the engine demo) or coloring (coloring mode alone)")
+        ->check(CLI::IsMember({"game", "demo", "coloring"}));
+    bool grantRewards = false;
+    cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad request succeeds (testing without ads)");
+    std::string autoplay;
     cli.add_option("--autoplay", autoplay, "Play by itself through injected input: coloring:N (N pictures)");
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
@@ -43,6 +48,9 @@ int main(int argc, char** argv) {
     tt::InitLogging(tt::DataDir());
     spdlog::set_level(options.logLevel);
 
+    game::AdsUtility::SetGrantRewards(grantRewards);
+    // The start-up object initialises the remote configuration once analytics is ready.
+    coreOptions.fetchRemoteConfigOnStart = firstScene != "game" || coloringPictures.has_value();
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
@@ -50,14 +58,15 @@ int main(int argc, char** argv) {
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
-        game::SetUpScenes(engine);
-        if (sceneName == "coloring" || coloringPictures) {
+        if (firstScene == "coloring" || coloringPictures) {
             game::StartColoringScene(engine, coloringPictures, [&autoplayExit](int code) {
                 autoplayExit = code;
                 SDL_Event quit{};
                 quit.type = SDL_QUIT;
                 SDL_PushEvent(&quit);
             });
+        } else {
+            game::SetUpScenes(engine, firstScene);
         }
     });
     tt::AudioEngine::SetCurrent(nullptr);

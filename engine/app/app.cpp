@@ -13,6 +13,7 @@
 #include "engine/app/screenshot.h"
 #include "engine/app/script_player.h"
 #include "engine/assets/asset_loader_pump.h"
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -82,6 +83,8 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
     GlWindow* window = &gl->window();
     GlRenderDevice* device = &gl->device();
     PlatformEvents::InstallSignalHandlers();
+    // Web pages open in the desktop's browser; a headless run only logs them.
+    if (!options.headless) Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     UpdateScreen(*window);
 
     int exitCode = EXIT_OK;
@@ -131,6 +134,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
                     exitCode = EXIT_SCREENSHOT_FAILED;
             Input::EndFrame();
             window->Swap();
+            if (frame == 0) spdlog::debug("First frame presented");  // the start-up benchmark waits for it
             if (pacer) pacer->Wait();
             scriptTime = engine.time().unscaledTime;
             if (script && script->finished()) break;
@@ -139,6 +143,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
         engine.SendApplicationQuit();
     }
     gl.reset();
+    Application::SetUrlOpener({});
     SDL_Quit();
     return exitCode;
 }

@@ -3,6 +3,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <chrono>
 #include <system_error>
 #include <vector>
 
@@ -23,8 +24,11 @@ void InitLogging(const std::filesystem::path& dataDir) {
     auto logger = std::make_shared<spdlog::logger>("tt", sinks.begin(), sinks.end());
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
     logger->set_level(spdlog::level::info);
+    // A killed or crashed run keeps its last lines: warnings are written at once, the rest within a
+    // second.
     logger->flush_on(spdlog::level::warn);
     spdlog::set_default_logger(logger);
+    spdlog::flush_every(std::chrono::seconds(1));
     if (!fileProblem.empty()) spdlog::warn("Logging to the console only: {}", fileProblem);
 }
 

@@ -11,7 +11,8 @@
 namespace tt {
 
 // Console sink plus a rotating file "tracetint.log" (1 MiB x 3) in `dataDir`/logs. A folder that
-// cannot be created leaves console logging only (and says so on the console).
+// cannot be created leaves console logging only (and says so on the console). Warnings and errors
+// reach the file at once, other lines within a second.
 void InitLogging(const std::filesystem::path& dataDir);
 
 namespace log {

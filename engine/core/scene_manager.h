@@ -33,6 +33,8 @@ public:
     // first frame after it is set. An unknown index logs an error and returns nullptr.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     void LoadScene(int buildIndex) { LoadSceneAsync(buildIndex); }
+    // Loads the active scene again from its factory (objects kept across loads stay).
+    std::shared_ptr<AsyncOperation> ReloadActiveScene() { return LoadSceneAsync(active_->buildIndex()); }
 
     Scene& activeScene() const { return *active_; }
     // Holds the objects marked with DontDestroyOnLoad.

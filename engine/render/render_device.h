@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -35,6 +36,8 @@ public:
 
     // False for the null device: nothing is drawn and read-back returns zeros.
     virtual bool drawsPixels() const = 0;
+    // The graphics device's name as the driver reports it; "null" for the null device.
+    virtual std::string deviceName() const { return "null"; }
 
     // Size of the default framebuffer in pixels (the window's drawable size).
     virtual void BeginFrame(glm::ivec2 backbufferSize) = 0;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/json_depth.h"
+
 namespace tt {
 namespace {
 
@@ -12,9 +14,16 @@ std::string ValueText(const nlohmann::json& value) {
 
 }  // namespace
 
-std::optional<RemoteValueMap> ParseRemoteConfigJson(std::string_view text) {
+std::optional<RemoteValueMap> ParseRemoteConfigJson(std::string_view text, std::string* error) {
+    if (!JsonDepthWithin(text, MAX_REMOTE_CONFIG_DEPTH)) {
+        if (error) *error = "nested deeper than " + std::to_string(MAX_REMOTE_CONFIG_DEPTH) + " levels";
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
+    if (!json.is_object()) {
+        if (error) *error = "not a JSON object";
+        return std::nullopt;
+    }
     RemoteValueMap values;
     for (const auto& [key, value] : json.items()) {
         if (!value.is_null()) values[key] = ValueText(value);

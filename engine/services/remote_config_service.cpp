@@ -1,10 +1,9 @@
 #include "engine/services/remote_config_service.h"
 
-#include <curl/curl.h>
-
-#include <mutex>
 #include <thread>
 
+#include "engine/core/log.h"
+#include "engine/services/remote_config_download.h"
 #include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
@@ -13,54 +12,11 @@
 namespace tt {
 namespace {
 
-constexpr std::size_t MAX_RESPONSE_BYTES = 1 << 20;
-
 struct FetchOutcome {
     bool ok = false;
     std::string error;
     RemoteValueMap values;
 };
-
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
-    if (body->size() + size * count > MAX_RESPONSE_BYTES) return 0;  // aborts the transfer
-    body->append(data, size * count);
-    return size * count;
-}
-
-bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::string& body,
-                  std::string& error) {
-    static std::once_flag curlReady;
-    std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        error = "cannot start a web request";
-        return false;
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    // Only web protocols, also after redirects: a server cannot send us to local files.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) {
-        error = url + ": " + curl_easy_strerror(code);
-        return false;
-    }
-    if (status != 200) {
-        error = url + ": HTTP status " + std::to_string(status);
-        return false;
-    }
-    return true;
-}
 
 FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
     FetchOutcome outcome;
@@ -71,7 +27,7 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
         return outcome;
     }
     if (source.starts_with("http://") || source.starts_with("https://")) {
-        if (!DownloadText(source, settings.timeout, text, outcome.error)) return outcome;
+        if (!DownloadText(source, settings.timeout, MAX_REMOTE_CONFIG_BYTES, text, outcome.error)) return outcome;
     } else {
         const auto path = source.starts_with("file://") ? PathFromFileUrl(source)
                                                         : std::optional<std::filesystem::path>(source);
@@ -79,13 +35,15 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
             outcome.error = source + ": unsupported source";
             return outcome;
         }
-        auto contents = ReadTextFile(*path, &outcome.error);
+        // Only regular files are read: a FIFO or device could hold the worker, and the exit, forever.
+        auto contents = ReadTextFile(*path, &outcome.error, MAX_REMOTE_CONFIG_BYTES);
         if (!contents) return outcome;
         text = std::move(*contents);
     }
-    auto values = ParseRemoteConfigJson(text);
+    std::string parseError;
+    auto values = ParseRemoteConfigJson(text, &parseError);
     if (!values) {
-        outcome.error = source + ": not a JSON object";
+        outcome.error = source + ": " + parseError;
         return outcome;
     }
     outcome.values = std::move(*values);
@@ -144,7 +102,8 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds, FetchCallback onCompl
     shared_->info.lastFetchStatus = LastFetchStatus::Pending;
     shared_->workers.emplace_back([weak, settings = settings_, onComplete = std::move(onComplete)] {
         FetchOutcome outcome = ReadSource(settings);
-        PostToMainThread([weak, outcome = std::move(outcome), onComplete]() mutable {
+        const bool offline = settings.source.empty();
+        PostToMainThread([weak, outcome = std::move(outcome), offline, onComplete]() mutable {
             auto shared = weak.lock();
             if (!shared) return;
             if (outcome.ok) {
@@ -155,6 +114,8 @@ void RemoteConfigService::FetchAsync(std::chrono::seconds, FetchCallback onCompl
             } else {
                 shared->info.lastFetchStatus = LastFetchStatus::Failure;
                 shared->info.lastFetchFailureReason = FetchFailureReason::Error;
+                // Offline is the normal case; a source that failed says why.
+                if (!offline) log::Warn("Remote configuration not read: {}", outcome.error);
             }
             if (onComplete) {
                 onComplete(outcome.ok ? FetchTask{} : FetchTask{FetchTaskStatus::Faulted, outcome.error});

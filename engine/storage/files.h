@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,9 +13,14 @@
 
 namespace tt {
 
+// Whole-file reads never throw. Only regular files are read: a folder, FIFO or device is an error,
+// and so is a file longer than `maxBytes`.
+inline constexpr std::size_t NO_READ_LIMIT = std::numeric_limits<std::size_t>::max() - 1;
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
-                                                       std::string* error = nullptr);
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error = nullptr);
+                                                       std::string* error = nullptr,
+                                                       std::size_t maxBytes = NO_READ_LIMIT);
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error = nullptr,
+                                        std::size_t maxBytes = NO_READ_LIMIT);
 
 // Names of the entries of `dir` (files and folders), sorted. A missing folder lists as empty.
 std::vector<std::string> ListDirectory(const std::filesystem::path& dir, std::string* error = nullptr);
@@ -24,5 +30,9 @@ std::vector<std::string> ListDirectory(const std::filesystem::path& dir, std::st
 bool WriteFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr);
 bool WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+
+// Removes the temporary files that atomic writes of processes no longer running left in `folder`
+// (killed mid-write); those of live processes are left alone. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace tt

@@ -11,9 +11,6 @@
 namespace tt {
 namespace {
 
-// Pictures beyond this size are refused rather than decoded into gigabytes of memory.
-constexpr png_uint_32 MAX_DIMENSION = 16384;
-
 struct ReadCursor {
     std::span<const std::uint8_t> bytes;
     std::size_t offset = 0;
@@ -49,6 +46,22 @@ void SetError(std::string* error, const char* message) {
     if (error) *error = message;
 }
 
+std::uint32_t BigEndian32(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// The size the header chunk (always the first) claims is checked before libpng takes any memory.
+bool WithinMaximum(std::span<const std::uint8_t> bytes, std::string* error) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;  // libpng refuses it
+    const std::uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
+    if (width <= MAX_PNG_SIDE && height <= MAX_PNG_SIDE && std::uint64_t{width} * height <= MAX_PNG_PIXELS) return true;
+    if (error) {
+        *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels is larger than the maximum of 4096 x 4096";
+    }
+    return false;
+}
+
 // Reads into `image`; returns false with `sink.message` set on failure. Kept free of C++ objects
 // with destructors between setjmp and the libpng calls, so a longjmp skips nothing.
 bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, ErrorSink& sink) {
@@ -64,7 +77,7 @@ bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, 
         return false;
     }
     png_set_read_fn(png, &cursor, ReadFromCursor);
-    png_set_user_limits(png, MAX_DIMENSION, MAX_DIMENSION);
+    png_set_user_limits(png, MAX_PNG_SIDE, MAX_PNG_SIDE);
     png_read_info(png, info);
 
     const png_byte colorType = png_get_color_type(png, info);
@@ -128,6 +141,7 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string*
         SetError(error, "not a PNG file");
         return std::nullopt;
     }
+    if (!WithinMaximum(bytes, error)) return std::nullopt;
     ReadCursor cursor{bytes};
     Image image;
     std::vector<png_bytep> rows;

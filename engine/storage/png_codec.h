@@ -14,6 +14,12 @@
 
 namespace tt {
 
+// The largest picture decoded: 4096 x 4096 pixels (64 MiB as RGBA), also as a strip of the same area.
+// Larger ones are refused from their header, before any pixel memory is taken: a file of a few
+// kilobytes can claim 16384 x 16384.
+inline constexpr std::uint64_t MAX_PNG_PIXELS = 4096ull * 4096ull;
+inline constexpr std::uint32_t MAX_PNG_SIDE = 16384;
+
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
 

@@ -31,7 +31,9 @@ nlohmann::json ToJson(const PrefValue& value) {
 std::string PrefsToJson(const PrefsStore& store) {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : store.Entries()) object[key] = ToJson(value);
-    return object.dump();
+    // Stored text need not be UTF-8 (a damaged profile kept aside as it was): bytes that are not
+    // are printed as U+FFFD instead of ending the dump.
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 PrefsCommand::PrefsCommand(CLI::App& app) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_build.h"
 
 #include "engine/core/scene.h"
+#include "engine/ui/button_click_sound_effect.h"
 
 namespace tt::ui {
 
@@ -76,6 +77,7 @@ Button& BuildButton(Scene& scene, Transform& parent, const ButtonDef& def) {
                    .fontSize = def.labelSize, .color = def.labelColor, .bestFit = true});
     }
     auto* button = object.AddComponent<Button>();
+    if (def.clickSound) object.AddComponent<ButtonClickSoundEffect>();
     if (def.onClick) button->onClick.AddListener(def.onClick);
     return *button;
 }

@@ -50,7 +50,7 @@ RectDef Stretch(glm::vec4 insets = glm::vec4(0.0f));
 struct ImageDef {
     std::string name = "Image";
     RectDef rect;
-    std::shared_ptr<Sprite> sprite;  // none: a flat colour (rounded by cornerRadius)
+    std::shared_ptr<Sprite> sprite{};  // none: a flat colour (rounded by cornerRadius)
     Color color = colors::WHITE;
     float cornerRadius = 0.0f;
     bool preserveAspect = false;
@@ -60,7 +60,7 @@ struct ImageDef {
 struct TextDef {
     std::string name = "Text";
     RectDef rect;
-    std::string text;
+    std::string text{};
     float fontSize = 48.0f;
     Color color{0.17f, 0.17f, 0.17f, 1.0f};
     FontWeight weight = FontWeight::Bold;
@@ -72,7 +72,7 @@ struct TextDef {
 struct PanelDef {
     std::string name = "Panel";
     RectDef rect = Stretch();
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Sprite> sprite{};
     Color color{1.0f, 1.0f, 1.0f, 0.0f};  // transparent: no background image
     float cornerRadius = 0.0f;
     bool canvasGroup = false;
@@ -82,14 +82,15 @@ struct PanelDef {
 struct ButtonDef {
     std::string name = "Button";
     RectDef rect;
-    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<Sprite> sprite{};
     Color color = colors::WHITE;
     float cornerRadius = 0.0f;
     bool preserveAspect = false;
-    std::string label;  // empty: no label
+    std::string label{};  // empty: no label
     float labelSize = 56.0f;
     Color labelColor = colors::WHITE;
     std::function<void()> onClick;  // optional; more listeners can be added to the button later
+    bool clickSound = true;         // a ButtonClickSoundEffect with the game's default click
 };
 
 RectTransform& BuildRect(Scene& scene, Transform& parent, const std::string& name, const RectDef& rect);

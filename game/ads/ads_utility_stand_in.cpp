@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "engine/ui/toast.h"
 #include "game/ads/ads_utility.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void AdsUtility::ShowAppOpenAd(Action actionDone, const std::string& position) {
     Run(actionDone);
 }
 
-void AdsUtility::ShowMessage(const std::string& message) { spdlog::info("Toast: {}", message); }
+void AdsUtility::ShowMessage(const std::string& message) { tt::Toast::Show(message); }
 
 void AdsUtility::SetGrantRewards(bool grant) { grantRewards = grant; }
 

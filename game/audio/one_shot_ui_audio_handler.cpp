@@ -12,6 +12,8 @@ void OneShotUIAudioHandler::Awake() {
 void OneShotUIAudioHandler::PlayButtonClick(const std::shared_ptr<tt::AudioClip>& clip) {
     tt::AudioSource* source = audioSource.Get();
     if (!source || !clip) return;
+    // A source given after the handler woke is routed here, so clicks always obey the sound switch.
+    AudioUtility::SetAudioGroup(*source, AudioGroup::Effect);
     source->clip = clip;
     source->PlayOneShot(clip);
 }

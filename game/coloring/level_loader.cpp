@@ -1,10 +1,13 @@
 #include "game/coloring/level_loader.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/storage/file_request.h"
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
+#include "game/coloring/region_params.h"
 #include "game/core/event_controller.h"
 
 namespace game {
@@ -21,6 +24,18 @@ std::shared_ptr<tt::Texture2D> TextureFromPng(std::span<const std::uint8_t> byte
 }
 
 }  // namespace
+
+std::string RegionListProblem(const SpriteDataJson& list) {
+    if (list.data.size() > MAX_REGION_COUNT) {
+        return std::to_string(list.data.size()) + " regions, more than the " + std::to_string(MAX_REGION_COUNT) +
+               " a picture can hold";
+    }
+    const auto bad = std::find_if_not(list.data.begin(), list.data.end(), IsRegionRecordInRange);
+    if (bad != list.data.end()) {
+        return "region " + std::to_string(bad - list.data.begin()) + " lies outside any picture";
+    }
+    return {};
+}
 
 void LevelLoader::Start() {
     tt::GameObject& level = tt::GameObject::Create("Level");
@@ -111,7 +126,8 @@ tt::Routine LevelLoader::LoadLevelData(int level) {
     }
     std::string error;
     auto list = ParseSpriteDataJson(*text, &error);
-    if (!list) {
+    if (list) error = RegionListProblem(*list);
+    if (!error.empty()) {
         tt::log::Warn("coloring level: {}: {}", path, error);
         regionListBroken_ = true;
         co_return;

@@ -10,8 +10,13 @@
 #include "engine/render/texture.h"
 #include "game/coloring/level_files.h"
 #include "game/coloring/level_fill_color.h"
+#include "game/coloring/sprite_data.h"
 
 namespace game {
+
+// Why a parsed region list cannot be used (too many regions, a record beyond any picture); empty
+// when it can.
+std::string RegionListProblem(const SpriteDataJson& list);
 
 class LevelLoader : public tt::Component {
 public:

@@ -26,7 +26,12 @@ struct RegionShape {
 };
 RegionShape RegionShapeOf(const SpriteData& region, int pictureWidth);
 
-// The records that become elements: a box of at least two pixels whose seed offset is inside it.
+// Whether every number of the record lies within the largest picture (0 to MAX_PNG_SIDE), so no
+// arithmetic on it can overflow. A region list holding any other record is not used.
+bool IsRegionRecordInRange(const SpriteData& region);
+
+// The records that become elements: in range, a box of at least two pixels whose seed offset is
+// inside it.
 bool IsElementRecord(const SpriteData& region);
 
 }  // namespace game

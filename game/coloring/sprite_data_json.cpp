@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "game/coloring/sprite_data.h"
@@ -24,7 +26,13 @@ const nlohmann::json* FindKey(const nlohmann::json& object, std::string_view key
 std::int32_t ReadInt(const nlohmann::json& object, std::string_view key) {
     const nlohmann::json* value = FindKey(object, key);
     if (value == nullptr || !value->is_number()) return 0;
-    return value->get<std::int32_t>();
+    // Clamped, not converted: a number beyond 32 bits (or 1e300) must not wrap into a plausible one.
+    const double number = value->is_number_float() ? value->get<double>() : 0.0;
+    if (value->is_number_float() && !std::isfinite(number)) return 0;
+    constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min(), HIGH = std::numeric_limits<std::int32_t>::max();
+    if (value->is_number_float()) return static_cast<std::int32_t>(std::clamp(number, double(LOW), double(HIGH)));
+    if (value->is_number_unsigned()) return static_cast<std::int32_t>(std::min<std::uint64_t>(value->get<std::uint64_t>(), HIGH));
+    return static_cast<std::int32_t>(std::clamp(value->get<std::int64_t>(), LOW, HIGH));
 }
 
 Int2 ReadPoint(const nlohmann::json& record, std::string_view key) {

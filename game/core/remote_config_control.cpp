@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <type_traits>
 #include <variant>
 
 #include "engine/core/log.h"
@@ -21,25 +20,28 @@ using RC = RemoteConfigControl;
 struct ConfigField {
     const char* key;
     std::variant<int*, float*, std::string*> value;
+    // Numbers below this make no sense (a negative interval, a zero cooldown): such a value keeps
+    // the one held.
+    double least = -std::numeric_limits<double>::infinity();
 };
 
 const std::vector<ConfigField>& Fields() {
     static const std::vector<ConfigField> fields{
-        {"interstitialAds_Interval", &RC::interstitialAds_Interval},
-        {"bannerCollapAd_Interval", &RC::bannerCollapAd_Interval},
-        {"taichi_Threshold", &RC::taichi_Threshold},
+        {"interstitialAds_Interval", &RC::interstitialAds_Interval, 0},
+        {"bannerCollapAd_Interval", &RC::bannerCollapAd_Interval, 0},
+        {"taichi_Threshold", &RC::taichi_Threshold, 0},
         {"levelRateData", &RC::levelRateData},
-        {"minLevelShowForceAds", &RC::minLevelShowForceAds},
-        {"minLevelShowAdEachStep", &RC::minLevelShowAdEachStep},
+        {"minLevelShowForceAds", &RC::minLevelShowForceAds, 0},
+        {"minLevelShowAdEachStep", &RC::minLevelShowAdEachStep, 0},
         {"id_Admob_Bidding", &RC::id_Admob_Bidding},
-        {"levelShowAdsBanner", &RC::levelShowAdsBanner},
+        {"levelShowAdsBanner", &RC::levelShowAdsBanner, 0},
         {"startTheme", &RC::startTheme},
-        {"timeReloadBannerAdmob", &RC::timeReloadBannerAdmob},
+        {"timeReloadBannerAdmob", &RC::timeReloadBannerAdmob, 1},
         {"modetesting", &RC::modetesting},
         {"isShowRewardEndGame", &RC::isShowRewardEndGame},
-        {"checkInternetInterval", &RC::checkInternetInterval},
+        {"checkInternetInterval", &RC::checkInternetInterval, 1},
         {"isShowAdEachStep", &RC::isShowAdEachStep},
-        {"skipLevelCooldown", &RC::skipLevelCooldown},
+        {"skipLevelCooldown", &RC::skipLevelCooldown, 1},
         {"coloringShowAdStep", &RC::coloringShowAdStep},
         {"chooseColorShowAdStep", &RC::chooseColorShowAdStep},
         {"levelPreset", &RC::levelPreset},
@@ -57,8 +59,8 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 using HeldValue = std::variant<int, float, std::string>;
 
-// The values as compiled, copied before anything can change them: the class-wide values are
-// initialised before this file's own statics because their definitions come first.
+// The values as compiled, copied before anything can change them (the instance is made on first use,
+// and nothing reads the cache before the program starts).
 std::vector<HeldValue> TakeSnapshot() {
     std::vector<HeldValue> values;
     for (const ConfigField& field : Fields()) std::visit([&](auto* v) { values.emplace_back(*v); }, field.value);
@@ -103,6 +105,17 @@ float NarrowToFloat(double value, float held) {
     return static_cast<float>(std::clamp(value, -LARGEST, LARGEST));
 }
 
+// Sets `held` to `candidate` unless it is below the field's least value; `origin` names where it came
+// from for the log line.
+template <class Number>
+void Accept(const ConfigField& field, Number& held, Number candidate, const char* origin) {
+    if (candidate >= field.least) {
+        held = candidate;
+        return;
+    }
+    tt::log::Warn("{} value of \"{}\" ({}) is below {}: kept {}", origin, field.key, candidate, field.least, held);
+}
+
 }  // namespace
 
 tt::RemoteConfigService& RemoteConfigControl::Service() const { return tt::RemoteConfigService::Instance(); }
@@ -117,12 +130,15 @@ void RemoteConfigControl::Start() {
 }
 
 void RemoteConfigControl::Initialize() {
+    // The service's defaults are the compiled ones, not the values held now (which may come from the
+    // cache): a later fetch without a key brings back its compiled default.
     std::vector<std::pair<std::string, tt::ConfigDefault>> defaults;
-    for (const ConfigField& field : Fields()) {
-        std::visit(Overloaded{[&](int* v) { defaults.emplace_back(field.key, std::int64_t{*v}); },
-                              [&](float* v) { defaults.emplace_back(field.key, double{*v}); },
-                              [&](std::string* v) { defaults.emplace_back(field.key, *v); }},
-                   field.value);
+    for (std::size_t i = 0; i < Fields().size(); ++i) {
+        const char* key = Fields()[i].key;
+        std::visit(Overloaded{[&](int v) { defaults.emplace_back(key, std::int64_t{v}); },
+                              [&](float v) { defaults.emplace_back(key, double{v}); },
+                              [&](const std::string& v) { defaults.emplace_back(key, v); }},
+                   COMPILED_DEFAULTS[i]);
     }
     Service().SetDefaults(defaults);
     tt::log::Info("RemoteConfig configured and ready!");
@@ -174,8 +190,8 @@ void RemoteConfigControl::RefrectProperties() {
     for (const ConfigField& field : Fields()) {
         const tt::ConfigValue value = Service().GetValue(field.key);
         // A server text that does not read as the key's type keeps the value held now.
-        std::visit(Overloaded{[&](int* v) { *v = NarrowToInt(value.LongValue(*v)); },
-                              [&](float* v) { *v = NarrowToFloat(value.DoubleValue(*v), *v); },
+        std::visit(Overloaded{[&](int* v) { Accept(field, *v, NarrowToInt(value.LongValue(*v)), "Remote"); },
+                              [&](float* v) { Accept(field, *v, NarrowToFloat(value.DoubleValue(*v), *v), "Remote"); },
                               [&](std::string* v) { *v = value.StringValue(); }},
                    field.value);
     }
@@ -217,8 +233,8 @@ void RemoteConfigControl::SaveData() {
 
 void RemoteConfigControl::LoadCachedData() {
     for (const ConfigField& field : Fields()) {
-        std::visit(Overloaded{[&](int* v) { *v = tt::PlayerPrefs::GetInt(field.key, *v); },
-                              [&](float* v) { *v = tt::PlayerPrefs::GetFloat(field.key, *v); },
+        std::visit(Overloaded{[&](int* v) { Accept(field, *v, tt::PlayerPrefs::GetInt(field.key, *v), "Cached"); },
+                              [&](float* v) { Accept(field, *v, tt::PlayerPrefs::GetFloat(field.key, *v), "Cached"); },
                               [&](std::string* v) { *v = tt::PlayerPrefs::GetString(field.key, *v); }},
                    field.value);
     }
@@ -226,13 +242,6 @@ void RemoteConfigControl::LoadCachedData() {
     ParseIdAdmobBidding();
 }
 
-void RemoteConfigControl::RestoreDefaults() {
-    for (std::size_t i = 0; i < Fields().size(); ++i) {
-        std::visit([&](auto* v) { *v = std::get<std::remove_pointer_t<decltype(v)>>(COMPILED_DEFAULTS[i]); },
-                   Fields()[i].value);
-    }
-    rateLevels.clear();
-    idsAdmobBidding.clear();
-}
+void RemoteConfigControl::RestoreDefaults() { RemoteValues::Reset(); }
 
 }  // namespace game

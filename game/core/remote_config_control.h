@@ -10,34 +10,34 @@
 
 #include "engine/services/remote_config_service.h"
 #include "game/core/multicast_action.h"
+#include "game/core/remote_values.h"
 #include "game/core/singleton_behaviour.h"
 
 namespace game {
 
 class RemoteConfigControl : public SingletonBehaviour<RemoteConfigControl> {
 public:
-    static inline int interstitialAds_Interval = 30;  // seconds between two interstitials
-    static inline int bannerCollapAd_Interval = 30;   // seconds between two collapsible-banner loads
-    static inline float taichi_Threshold = 0.01f;     // revenue threshold of the accumulated revenue event
-    static inline std::string levelRateData = "3|8|15";
-    static inline int minLevelShowForceAds = 2;
-    static inline int minLevelShowAdEachStep = 5;
-    static inline std::string id_Admob_Bidding = "";
-    static inline int levelShowAdsBanner = 1;
-    static inline std::string startTheme = "";
-    static inline int timeReloadBannerAdmob = 120;
-    static inline int modetesting = 0;  // first launch: 0 drawing without mini-game tabs, 1 drawing with, else menu
-    static inline int isShowRewardEndGame = 0;
-    static inline int checkInternetInterval = 25;  // seconds
-    static inline int isShowAdEachStep = 0;
-    static inline int skipLevelCooldown = 80;  // seconds
-    static inline int coloringShowAdStep = 7;     // fills per interstitial; 0 or less: none
-    static inline int chooseColorShowAdStep = 5;  // colour choices per interstitial; 0 or less: none
-    static inline int levelPreset = 0;
-
-    // Rebuilt by ParseData / ParseIdAdmobBidding.
-    static inline std::vector<int> rateLevels;
-    static inline std::vector<std::string> idsAdmobBidding;
+    // The values of the one RemoteValues instance (defaults and meanings there), by their class-wide names.
+    static inline int& interstitialAds_Interval = RemoteValues::Current().interstitialAds_Interval;
+    static inline int& bannerCollapAd_Interval = RemoteValues::Current().bannerCollapAd_Interval;
+    static inline float& taichi_Threshold = RemoteValues::Current().taichi_Threshold;
+    static inline std::string& levelRateData = RemoteValues::Current().levelRateData;
+    static inline int& minLevelShowForceAds = RemoteValues::Current().minLevelShowForceAds;
+    static inline int& minLevelShowAdEachStep = RemoteValues::Current().minLevelShowAdEachStep;
+    static inline std::string& id_Admob_Bidding = RemoteValues::Current().id_Admob_Bidding;
+    static inline int& levelShowAdsBanner = RemoteValues::Current().levelShowAdsBanner;
+    static inline std::string& startTheme = RemoteValues::Current().startTheme;
+    static inline int& timeReloadBannerAdmob = RemoteValues::Current().timeReloadBannerAdmob;
+    static inline int& modetesting = RemoteValues::Current().modetesting;
+    static inline int& isShowRewardEndGame = RemoteValues::Current().isShowRewardEndGame;
+    static inline int& checkInternetInterval = RemoteValues::Current().checkInternetInterval;
+    static inline int& isShowAdEachStep = RemoteValues::Current().isShowAdEachStep;
+    static inline int& skipLevelCooldown = RemoteValues::Current().skipLevelCooldown;
+    static inline int& coloringShowAdStep = RemoteValues::Current().coloringShowAdStep;
+    static inline int& chooseColorShowAdStep = RemoteValues::Current().chooseColorShowAdStep;
+    static inline int& levelPreset = RemoteValues::Current().levelPreset;
+    static inline std::vector<int>& rateLevels = RemoteValues::Current().rateLevels;
+    static inline std::vector<std::string>& idsAdmobBidding = RemoteValues::Current().idsAdmobBidding;
 
     static bool IsShowRewardEndGame() { return isShowRewardEndGame != 0; }
     static bool IsShowAdEachStep() { return isShowAdEachStep != 0; }

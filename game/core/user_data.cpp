@@ -1,6 +1,8 @@
 #include "game/core/user_data.h"
 
 #include <limits>
+#include <string>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/storage/player_prefs.h"
@@ -28,17 +30,44 @@ std::chrono::sys_days UtcDate(std::chrono::system_clock::time_point time) {
     return std::chrono::floor<std::chrono::days>(time);
 }
 
-// The stored record, or nothing when there is no stored text. Text that is not a JSON object is
-// kept under USER_DATA_BAD_KEY (flushed at once) so it is not lost when the fresh profile is saved.
+// Keeps the stored profile under USER_DATA_BAD_KEY and flushes at once, so it is on disk before the
+// fresh or mended profile can overwrite it; the log says which of the two came true.
+void KeepStoredProfileAside(const std::string& what) {
+    tt::PlayerPrefs::Store().KeepAside(USER_DATA_KEY);
+    if (tt::PlayerPrefs::Save()) {
+        tt::log::Error("Stored \"{}\" {}; kept the stored value under \"{}\"", USER_DATA_KEY, what, USER_DATA_BAD_KEY);
+    } else {
+        tt::log::Error("Stored \"{}\" {}; its copy under \"{}\" could not be saved yet and is saved with the "
+                       "next save of the profile",
+                       USER_DATA_KEY, what, USER_DATA_BAD_KEY);
+    }
+}
+
+std::string Joined(const ProfileIssues& fields) {
+    std::string text;
+    for (const std::string& field : fields) text += (text.empty() ? "" : ", ") + field;
+    return text;
+}
+
+// The stored record, or nothing when there is none or it cannot be read. Anything that could not be
+// used as stored is kept aside first, so it is never lost silently.
 std::unique_ptr<UserData> ReadStoredRecord() {
-    const std::string text = tt::PlayerPrefs::GetString(USER_DATA_KEY);
-    if (text.empty()) return nullptr;
-    auto record = ParseUserData(text);
+    const auto& entries = tt::PlayerPrefs::Store().Entries();
+    const auto stored = entries.find(USER_DATA_KEY);
+    if (stored == entries.end()) return nullptr;
+    const auto* text = std::get_if<std::string>(&stored->second);
+    if (!text) {
+        KeepStoredProfileAside("is not profile text; started a fresh profile");
+        return nullptr;
+    }
+    if (text->empty()) return nullptr;
+    ProfileIssues issues;
+    auto record = ParseUserData(*text, &issues);
     if (!record) {
-        tt::PlayerPrefs::SetString(USER_DATA_BAD_KEY, text);
-        tt::PlayerPrefs::Save();
-        tt::log::Error("Stored \"{}\" is not a valid profile; kept it under \"{}\" and started a fresh profile",
-                       USER_DATA_KEY, USER_DATA_BAD_KEY);
+        KeepStoredProfileAside("is not a valid profile; started a fresh profile");
+    } else if (!issues.empty()) {
+        KeepStoredProfileAside("has fields that could not be used as stored (" + Joined(issues) +
+                               "); they read as their defaults or nearest valid values");
     }
     return record;
 }

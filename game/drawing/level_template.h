@@ -79,8 +79,16 @@ struct LevelTemplate {
     bool HasAnim() const { return endLevelAnim.has_value(); }
 };
 
-// Reads a template; on malformed JSON or a value of the wrong type returns nothing and
-// describes the fault in `error`.
+// Bounds of what one template may hold; far above any authored picture, far below what would
+// exhaust memory or the stack while the level is built.
+inline constexpr int MAX_SPLINE_DEPTH = 8;  // a top-level spline is depth 1, its children 2, ...
+inline constexpr std::size_t MAX_TEMPLATE_SPLINES = 1000;
+inline constexpr std::size_t MAX_TEMPLATE_POINTS = 50000;  // control and check points together
+inline constexpr double MAX_TEMPLATE_SAMPLES = 500000;       // curve samples, estimated before sampling
+inline constexpr double MAX_TEMPLATE_COORDINATE = 1e6;       // every number read as a position or size
+
+// Reads a template; on malformed JSON, a value of the wrong type, or a template beyond the bounds
+// above returns nothing and describes the fault in `error`.
 std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::string& error);
 
 // Shared readers for the content files of drawing mode.

@@ -1,10 +1,13 @@
 #pragma once
 // The game's scenes: what the app shell builds at start-up.
+#include <string>
+
 #include "engine/core/engine.h"
 
 namespace game {
 
-// Builds the first scene. Until the game's own scenes exist this is the demo scene.
-void SetUpScenes(tt::Engine& engine);
+// Registers the scenes and loads the first: the boot scene (which goes on to the game scene), or the
+// engine demo for "demo".
+void SetUpScenes(tt::Engine& engine, const std::string& firstScene);
 
 }  // namespace game

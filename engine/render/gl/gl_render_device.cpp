@@ -164,6 +164,11 @@ struct GlRenderDevice::Impl {
     }
 };
 
+std::string GlRenderDevice::deviceName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown";
+}
+
 GlRenderDevice::GlRenderDevice() : impl_(std::make_unique<Impl>()) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -14,6 +14,7 @@ public:
     ~GlRenderDevice() override;
 
     bool drawsPixels() const override { return true; }
+    std::string deviceName() const override;  // GL_RENDERER
     void BeginFrame(glm::ivec2 backbufferSize) override;
     glm::ivec2 backbufferSize() const override;
     void SetRenderTarget(const RenderTexture* target) override;

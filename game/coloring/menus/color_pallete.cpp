@@ -27,16 +27,16 @@ ColorPalleteConfig ColorPalleteConfig::Default() {
 }
 
 void ColorPallete::Start() {
-    if (tt::ToggleButtonGroup* groups = colorGroupPanel.Get()) {
+    if (ToggleButtonGroup* groups = colorGroupPanel.Get()) {
         const auto& buttons = groups->ToggleButtons();
         for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (tt::ToggleButtonBase* button = buttons[i].Get())
+            if (ToggleButtonBase* button = buttons[i].Get())
                 button->OnClickAction = [this, i] { SelectColorGroup(static_cast<int>(i)); };
     }
-    if (tt::ToggleButtonGroup* shades = colorShadePanel.Get()) {
+    if (ToggleButtonGroup* shades = colorShadePanel.Get()) {
         const auto& buttons = shades->ToggleButtons();
         for (std::size_t j = 0; j < buttons.size(); ++j)
-            if (tt::ToggleButtonBase* button = buttons[j].Get())
+            if (ToggleButtonBase* button = buttons[j].Get())
                 button->OnClickAction = [this, j] { SelectColorShade(static_cast<int>(j)); };
     }
     ShowAvailableShades(activeGroupIndex);

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/color.h"
-#include "engine/ui/toggle_button_group.h"
+#include "game/ui/widgets/toggle_button_group.h"
 #include "engine/ui/ui_image.h"
 
 namespace game {
@@ -26,8 +26,8 @@ struct ColorPalleteConfig {
 class ColorPallete : public tt::Component {
 public:
     tt::Handle<tt::UIImage> choosingColorImg;
-    tt::Handle<tt::ToggleButtonGroup> colorGroupPanel;
-    tt::Handle<tt::ToggleButtonGroup> colorShadePanel;
+    tt::Handle<ToggleButtonGroup> colorGroupPanel;
+    tt::Handle<ToggleButtonGroup> colorShadePanel;
     std::vector<tt::Handle<tt::UIImage>> shadeImages;  // the swatch of shade button j
     ColorPalleteConfig colorPalleteConfig;
     int activeGroupIndex = 0;

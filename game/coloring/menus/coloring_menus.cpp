@@ -7,7 +7,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/toggle_button.h"
+#include "game/ui/widgets/toggle_button.h"
 #include "engine/ui/ui_build.h"
 #include "game/coloring/menus/coloring_menu_names.h"
 #include "game/coloring/menus/ui_sprites.h"
@@ -42,7 +42,7 @@ tt::Handle<ColoringPanel> BuildLevelList(tt::Scene& scene, tt::Transform& canvas
     tt::GameObject& page = ui::BuildPanel(scene, canvas, {.name = names::COLORING_PANEL, .color = PAGE,
                                                           .canvasGroup = true, .blocksInput = true});
     auto* panel = page.AddComponent<ColoringPanel>();
-    auto* anim = page.AddComponent<tt::AnimationUIPanel>();
+    auto* anim = page.AddComponent<AnimationUIPanel>();
     panel->animUI = anim;
     ui::BuildImage(scene, page.transform(), {.name = "TopBand", .rect = ui::Top({1080.0f, 330.0f}, -165.0f),
                                              .color = ColorFromHex("#FFE1C7")});
@@ -114,7 +114,7 @@ tt::Handle<ColoringIngameUI> BuildIngameBar(tt::Scene& scene, tt::Transform& can
 }
 
 // A round swatch the toggle group selects: a ring shows around the chosen one.
-tt::ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std::string& name, glm::vec2 at, float side,
+ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std::string& name, glm::vec2 at, float side,
                              tt::Color color, tt::UIImage** swatchOut) {
     auto& button = ui::BuildButton(scene, parent, {.name = name, .rect = ui::At({0.0f, 0.0f}, {side, side}, at),
                                                    .color = {1.0f, 1.0f, 1.0f, 0.0f}, .cornerRadius = side});
@@ -125,7 +125,7 @@ tt::ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std:
     ring.transform().SetSiblingIndex(0);
     auto& swatch = ui::BuildImage(scene, button.transform(), {.name = "Swatch", .rect = ui::Stretch(glm::vec4(side * 0.12f)),
                                                               .color = color, .cornerRadius = side});
-    auto* toggle = button.gameObject().AddComponent<tt::ToggleButtonTick>();
+    auto* toggle = button.gameObject().AddComponent<ToggleButtonTick>();
     toggle->tickImg = &tick;
     toggle->button = &button;
     *swatchOut = &swatch;
@@ -152,7 +152,7 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
         Swatch(scene, groupPanel.transform(), names::GroupButton(static_cast<int>(g)),
                {groupStart + groupStep * static_cast<float>(g), 370.0f}, groupSide, middle, &swatch);
     }
-    palette->colorGroupPanel = groupPanel.AddComponent<tt::ToggleButtonGroup>();
+    palette->colorGroupPanel = groupPanel.AddComponent<ToggleButtonGroup>();
 
     auto& chosen = ui::BuildImage(scene, root.transform(), {.name = "ChosenRing", .rect = ui::At({0.0f, 0.0f}, {190.0f, 190.0f}, {130.0f, 165.0f}),
                                                             .color = CHARCOAL, .cornerRadius = 190.0f});
@@ -167,7 +167,7 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
                {330.0f + 160.0f * static_cast<float>(j), 165.0f}, 140.0f, tt::colors::WHITE, &swatch);
         palette->shadeImages.emplace_back(swatch);
     }
-    palette->colorShadePanel = shadePanel.AddComponent<tt::ToggleButtonGroup>();
+    palette->colorShadePanel = shadePanel.AddComponent<ToggleButtonGroup>();
     palette->colorShadePanel->toggleIndex = 2;
     return palette;
 }
@@ -175,7 +175,7 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
 tt::Handle<CompleteColoringPanel> BuildCompletePanel(tt::Scene& scene, tt::Transform& canvas, tt::Transform& confettiParent) {
     tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::COMPLETE_PANEL, .canvasGroup = true});
     auto* panel = root.AddComponent<CompleteColoringPanel>();
-    panel->animationUI = root.AddComponent<tt::AnimationUIPanel>();
+    panel->animationUI = root.AddComponent<AnimationUIPanel>();
     tt::Transform& t = root.transform();
     ui::BuildImage(scene, t, {.name = "Shadow", .rect = ui::Bottom({980.0f, 500.0f}, 262.0f), .color = SHADOW, .cornerRadius = 80.0f});
     auto& card = ui::BuildImage(scene, t, {.name = "Card", .rect = ui::Bottom({980.0f, 500.0f}, 270.0f),

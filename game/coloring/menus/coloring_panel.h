@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
-#include "engine/ui/panel_animator.h"
+#include "game/ui/widgets/panel_animator.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/category_types.h"
 #include "game/core/multicast_action.h"
@@ -34,7 +34,7 @@ public:
 
 class ColoringPanel : public tt::Component {
 public:
-    tt::Handle<tt::AnimationUIPanel> animUI;
+    tt::Handle<AnimationUIPanel> animUI;
     std::vector<tt::Handle<ItemColoringLevel>> vehicleItemColoringLevels;  // entry i is level i + 1
     CategoryTypes categoryTypes = CategoryTypes::Vehicle;
 

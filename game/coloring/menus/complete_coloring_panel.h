@@ -8,14 +8,14 @@
 #include "engine/core/handle.h"
 #include "engine/core/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/panel_animator.h"
+#include "game/ui/widgets/panel_animator.h"
 #include "game/drawing/particle_system.h"
 
 namespace game {
 
 class CompleteColoringPanel : public tt::Component {
 public:
-    tt::Handle<tt::AnimationUIPanel> animationUI;
+    tt::Handle<AnimationUIPanel> animationUI;
     tt::Handle<tt::Button> homeBtn;
     tt::Handle<tt::AudioSource> levelCompleteSFX;
     tt::Handle<ParticleSystem> confettiVFX;

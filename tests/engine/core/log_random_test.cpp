@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/log_capture.h"
 #include "engine/core/random.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tt::test {
 namespace {
@@ -28,19 +31,29 @@ TEST(LogCapture, RecordsExactTextsWhileAlive) {
     EXPECT_EQ(later.texts(), std::vector<std::string>{"after"});
 }
 
-TEST(Logging, WritesToTheDataFolder) {
-    const auto dir = std::filesystem::path(TT_BINARY_DIR) / "core_log_test";
-    std::filesystem::remove_all(dir);
+std::string LogFileText(const std::filesystem::path& dir) {
+    std::ifstream file(dir / "logs" / "tracetint.log");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Nothing flushes by hand here: what is on disk is what a killed run would leave.
+TEST(Logging, ReachesTheFileAtOnceForWarningsAndWithinASecondOtherwise) {
+    const tt_test::ScratchFolder dir("core_log_test");
     auto previous = spdlog::default_logger();
     InitLogging(dir);
-    log::Error("written to file");
-    spdlog::default_logger()->flush();
+    log::Info("an ordinary line");
+    log::Warn("a warning");
+    EXPECT_NE(LogFileText(dir).find("a warning"), std::string::npos);
+    log::Info("the last line before a crash");
+    std::string text;
+    for (int i = 0; i < 30 && text.find("the last line before a crash") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        text = LogFileText(dir);
+    }
     spdlog::set_default_logger(previous);
-
-    std::ifstream file(dir / "logs" / "tracetint.log");
-    std::string line;
-    std::getline(file, line);
-    EXPECT_NE(line.find("written to file"), std::string::npos);
+    // Used to stay in the buffer until the next warning, or for ever.
+    EXPECT_NE(text.find("the last line before a crash"), std::string::npos);
+    EXPECT_LT(text.find("an ordinary line"), text.find("a warning"));
 }
 
 TEST(Random, SameSeedSameSequenceAndRangesHold) {

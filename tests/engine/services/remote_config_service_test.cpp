@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <thread>
 
+#include "engine/services/remote_config_json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -38,9 +46,6 @@ TEST(ConfigValue, ReadsTextAsTheAskedType) {
 class RemoteConfigServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("found_remote_config_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir);
         service.SetDefaults({{"interstitialAds_Interval", std::int64_t{30}},
                              {"taichi_Threshold", 0.01},
                              {"levelRateData", std::string("3|8|15")},
@@ -69,7 +74,7 @@ protected:
         service.Configure({file.string()});
     }
 
-    fs::path dir;
+    tt_test::ScratchFolder dir{"found_remote_config"};
     tt::RemoteConfigService service;
 };
 
@@ -94,31 +99,115 @@ TEST_F(RemoteConfigServiceTest, FetchedValuesReplaceDefaultsOnlyOnceActivated) {
 }
 
 TEST_F(RemoteConfigServiceTest, UnreachableOrBrokenSourcesFailWithReasonError) {
+    enum class Make { Nothing, File, Folder, Fifo };
     struct Case {
         const char* name;
         std::string source;
-        std::string text;  // written to the source file when not empty
+        Make make;
+        std::string text;  // the file's contents
+        const char* reason;
     };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     const Case cases[] = {
-        {"offline (no source)", "", ""},
-        {"missing file", (dir / "missing.json").string(), ""},
-        {"not JSON", (dir / "broken.json").string(), "{\"levelRateData\":"},
-        {"not an object", (dir / "array.json").string(), "[1,2,3]"},
-        {"refused connection", "http://127.0.0.1:9/config.json", ""},
+        {"offline (no source)", "", Make::Nothing, "", "offline"},
+        {"missing file", (dir / "missing.json").string(), Make::Nothing, "", "cannot open"},
+        {"not JSON", (dir / "broken.json").string(), Make::File, "{\"levelRateData\":", "not a JSON object"},
+        {"not an object", (dir / "array.json").string(), Make::File, "[1,2,3]", "not a JSON object"},
+        {"refused connection", "http://127.0.0.1:9/config.json", Make::Nothing, "", "127.0.0.1"},
+        // Printing nested values recurses once per level: this used to overflow the worker's stack.
+        {"nested 100000 deep", (dir / "deep.json").string(), Make::File, "{\"a\":" + deep + "}", "nested deeper"},
+        {"over 1 MiB", (dir / "large.json").string(), Make::File,
+         "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
+        {"a folder", (dir / "folder.json").string(), Make::Folder, "", "folder"},
+        // Nobody ever writes into it: a read would hold the worker, and the exit, forever.
+        {"a FIFO", (dir / "fifo.json").string(), Make::Fifo, "", "not a regular file"},
+        {"a device that never ends", "/dev/zero", Make::Nothing, "", "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.text.empty()) {
+        if (c.make == Make::File) {
             ASSERT_TRUE(tt::WriteTextFileAtomic(c.source, c.text));
+        } else if (c.make == Make::Folder) {
+            ASSERT_TRUE(fs::create_directory(c.source));
+        } else if (c.make == Make::Fifo) {
+            ASSERT_EQ(::mkfifo(c.source.c_str(), 0600), 0);
         }
         service.Configure({c.source});
         const auto task = Fetch();
         EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
-        EXPECT_FALSE(task.error.empty());
+        EXPECT_NE(task.error.find(c.reason), std::string::npos) << task.error;
         EXPECT_EQ(service.Info().lastFetchStatus, tt::LastFetchStatus::Failure);
         EXPECT_EQ(service.Info().lastFetchFailureReason, tt::FetchFailureReason::Error);
         EXPECT_FALSE(service.Activate());
         EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "3|8|15");
+    }
+}
+
+// Answers one HTTP request on a local port with a fixed body, then closes.
+class OneAnswerServer {
+public:
+    explicit OneAnswerServer(std::string body) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(listener_, 1), 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, body = std::move(body)] {
+            const int client = ::accept(listener_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            [[maybe_unused]] const auto got = ::recv(client, request, sizeof(request), 0);
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                       "\r\nConnection: close\r\n\r\n" + body;
+            for (std::size_t sent = 0; sent < answer.size();) {
+                const auto n = ::send(client, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<std::size_t>(n);
+            }
+            ::close(client);
+        });
+    }
+    ~OneAnswerServer() {
+        ::shutdown(listener_, SHUT_RDWR);
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(RemoteConfigServiceTest, WebSourcesAreReadWithinTheSameBounds) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* reason;  // empty: the fetch succeeds
+    };
+    const Case cases[] = {
+        {"a plain answer", R"({"levelRateData":"5|12"})", ""},
+        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper"},
+        {"over 1 MiB", "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneAnswerServer server(c.body);
+        service.Configure({server.Url()});
+        const auto task = Fetch();
+        if (*c.reason == '\0') {
+            EXPECT_EQ(task.status, tt::FetchTaskStatus::Completed) << task.error;
+            EXPECT_TRUE(service.Activate());
+            EXPECT_EQ(service.GetValue("levelRateData").StringValue(), "5|12");
+        } else {
+            EXPECT_EQ(task.status, tt::FetchTaskStatus::Faulted);
+            EXPECT_NE(task.error.find(c.reason), std::string::npos) << task.error;
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -7,20 +11,15 @@
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/storage_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder(const std::string& name) {
-    const fs::path dir = fs::path(testing::TempDir()) / ("found_files_test_" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(Files, AtomicWriteReplacesContentsAndLeavesNoTemporaryFiles) {
-    const fs::path dir = FreshFolder("atomic");
+    const tt_test::ScratchFolder dir("found_files_test_atomic");
     const fs::path file = dir / "sub" / "save.json";
     ASSERT_TRUE(tt::WriteTextFileAtomic(file, "first"));
     ASSERT_TRUE(tt::WriteTextFileAtomic(file, "second"));
@@ -29,7 +28,7 @@ TEST(Files, AtomicWriteReplacesContentsAndLeavesNoTemporaryFiles) {
 }
 
 TEST(Files, FailedWriteKeepsTheOldFile) {
-    const fs::path dir = FreshFolder("failed");
+    const tt_test::ScratchFolder dir("found_files_test_failed");
     const fs::path file = dir / "save.json";
     ASSERT_TRUE(tt::WriteTextFileAtomic(file, "kept"));
     fs::create_directories(dir / "blocker");  // a folder cannot be replaced by a file
@@ -40,11 +39,54 @@ TEST(Files, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(tt::ListDirectory(dir), (std::vector<std::string>{"blocker", "save.json"}));
 }
 
-TEST(Files, ReadingAMissingFileNamesIt) {
-    std::string error;
-    EXPECT_FALSE(tt::ReadFileBytes("/nonexistent/file.bin", &error));
-    EXPECT_NE(error.find("/nonexistent/file.bin"), std::string::npos);
+TEST(Files, ReadsThatCannotSucceedAreErrorsNamingTheFile) {
+    const tt_test::ScratchFolder dir("found_files_test_reads");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "ten.txt", "0123456789"));
+    struct Case {
+        fs::path file;
+        std::size_t maxBytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"/nonexistent/file.bin", tt::NO_READ_LIMIT, "cannot open"},
+        {dir.path(), tt::NO_READ_LIMIT, "folder"},  // used to throw std::ios_failure
+        {dir / "fifo", tt::NO_READ_LIMIT, "not a regular file"},  // nobody writes: used to block
+        {"/dev/zero", tt::NO_READ_LIMIT, "not a regular file"},   // never ends
+        {dir / "ten.txt", 9, "larger than 9 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        std::string bytesError, textError;
+        EXPECT_FALSE(tt::ReadFileBytes(c.file, &bytesError, c.maxBytes));
+        EXPECT_FALSE(tt::ReadTextFile(c.file, &textError, c.maxBytes));
+        EXPECT_EQ(bytesError, textError);
+        EXPECT_NE(bytesError.find(c.file.string()), std::string::npos) << bytesError;
+        EXPECT_NE(bytesError.find(c.reason), std::string::npos) << bytesError;
+    }
+    EXPECT_EQ(tt::ReadTextFile(dir / "ten.txt", nullptr, 10), "0123456789");
     EXPECT_TRUE(tt::ListDirectory("/nonexistent/folder").empty());
+}
+
+TEST(Files, TemporariesOfWritersNoLongerRunningAreRemovedOthersStay) {
+    const tt_test::ScratchFolder dir("found_files_test_stale");
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {".shot.png.tmp-" + dead + "-0", ".a.b.tmp-x.png.tmp-" + dead + "-12"};
+    const std::vector<std::string> kept = {".shot.png.tmp-" + alive + "-0",  // a write in progress
+                                           "shot.png.tmp-" + dead + "-0",    // not of our naming
+                                           ".shot.png.tmp-" + dead + "-",
+                                           ".shot.png.tmp-" + dead,
+                                           ".shot.png.tmp-1x-2",
+                                           "shot.png"};
+    for (const auto& name : stale) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
+    for (const auto& name : kept) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
+    EXPECT_EQ(tt::RemoveStaleTemporaries(dir), 2);
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(tt::ListDirectory(dir), expected);
 }
 
 TEST(StoragePaths, JoinUnderRefusesNamesThatEscapeTheRoot) {
@@ -98,7 +140,8 @@ void PumpUntilDone(const tt::FileRequest& request) {
 }
 
 TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
-    const fs::path root = FreshFolder("content_near");
+    const tt_test::ScratchFolder scratch("found_files_test_content_near");
+    const fs::path root = scratch.path();
     const fs::path bin = root / "build" / "bin";
     fs::create_directories(bin);
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "neither: the first place looked";
@@ -108,13 +151,12 @@ TEST(StoragePaths, ContentIsFoundBesideTheExecutableOrAboveIt) {
         << "SDL's base path ends in /";
     fs::create_directories(bin / "content");
     EXPECT_EQ(tt::ContentFolderNear(bin), bin / "content") << "an installed game";
-    fs::remove_all(root);
 }
 
 TEST(FileRequests, CompleteOnTheMainThreadWithContentsOrError) {
-    const fs::path dir = FreshFolder("requests");
+    const tt_test::ScratchFolder dir("found_files_test_requests");
     ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "ZaverUdod" / "Level0001.json", "{\"regions\":[]}"));
-    tt::SetContentRoot("file://" + dir.string());
+    tt::SetContentRoot("file://" + dir.path().string());
     ASSERT_TRUE(tt::IsContentRootUrl());
 
     const auto mainThread = std::this_thread::get_id();

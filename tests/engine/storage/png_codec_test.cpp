@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <random>
 
+#include "tests/support/oversized_png.h"
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 // Writes PNG variants our encoder never produces (palette, grey, 16-bit) to check the decoder.
@@ -112,6 +115,22 @@ TEST(PngCodec, BrokenInputIsAnErrorNotACrash) {
     }
 }
 
+TEST(PngCodec, PicturesAboveTheMaximumAreRefusedFromTheirHeader) {
+    struct Case {
+        std::uint32_t width, height;
+        bool tooLarge;
+    };
+    // 16384 x 16384 from a file of a few bytes used to take gigabytes and seconds before failing.
+    const Case cases[] = {{16384, 16384, true}, {8192, 2049, true}, {16385, 1, true}, {4096, 4096, false},
+                          {16384, 1024, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::string error;
+        EXPECT_FALSE(tt::DecodePng(tt_test::PngClaimingSize(c.width, c.height), &error));  // the pixels are missing anyway
+        EXPECT_EQ(error.find("larger than the maximum") != std::string::npos, c.tooLarge) << error;
+    }
+}
+
 TEST(PngCodec, RandomlyDamagedFilesNeverCrashTheDecoder) {
     tt::Image image{16, 16, {}};
     for (int i = 0; i < 16 * 16 * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(i * 37));
@@ -138,7 +157,8 @@ TEST(PngCodec, RefusesToEncodeMismatchedPixelData) {
 }
 
 TEST(PngCodec, SaveAndLoadThroughAFile) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "found_png_codec_test" / "picture.png";
+    const tt_test::ScratchFolder dir("found_png_codec_test");
+    const auto file = dir / "picture.png";
     std::filesystem::remove_all(file.parent_path());
     const tt::Image image{1, 2, {1, 2, 3, 4, 5, 6, 7, 8}};
     ASSERT_TRUE(tt::SavePng(file, image));

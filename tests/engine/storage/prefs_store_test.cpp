@@ -8,6 +8,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/prefs_command.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -15,19 +16,13 @@ namespace fs = std::filesystem;
 
 class PrefsStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("found_prefs_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
     std::unique_ptr<tt::PrefsStore> Reopen() {
         std::string error;
         auto store = tt::PrefsStore::Open(dir / "prefs.sqlite", &error);
         EXPECT_TRUE(store) << error;
         return store;
     }
-    fs::path dir;
+    tt_test::ScratchFolder dir{"found_prefs"};
 };
 
 TEST_F(PrefsStoreTest, FlushedValuesSurviveReopenWithTheirTypes) {
@@ -44,10 +39,10 @@ TEST_F(PrefsStoreTest, FlushedValuesSurviveReopenWithTheirTypes) {
     EXPECT_EQ(store->GetFloat("taichi_Threshold"), 0.01f);
     EXPECT_EQ(store->GetString("user_data"), "{\"name\":\"Me\"}");
     EXPECT_EQ(store->GetString("it's; DROP TABLE prefs;--"), "\"quoted\"");
-    // A key read as another type than it holds gives the default.
+    // A key read as another type than it holds gives the default unless the meaning is clear.
     EXPECT_EQ(store->GetInt("user_data", 7), 7);
     EXPECT_EQ(store->GetString("music", "none"), "none");
-    EXPECT_EQ(store->GetFloat("music", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetFloat("music", 2.5f), 0.0f);
 }
 
 TEST_F(PrefsStoreTest, OnlyFlushedChangesReachTheFile) {
@@ -124,14 +119,14 @@ TEST_F(PrefsStoreTest, CommandPrintsTheStoreAsJsonAndSingleValues) {
         ASSERT_TRUE(store->Flush());
     }
     std::string out, err;
-    EXPECT_EQ(RunPrefs({"prefs", "dump", "--data-dir", dir.string()}, out, err), 0);
+    EXPECT_EQ(RunPrefs({"prefs", "dump", "--data-dir", dir.path().string()}, out, err), 0);
     EXPECT_EQ(out, "{\"levelRateData\":\"3|8|15\",\"music\":1,\"taichi_Threshold\":0.01,"
                    "\"user_data\":\"{\\\"level\\\":1}\"}\n");
-    EXPECT_EQ(RunPrefs({"prefs", "get", "user_data", "--data-dir", dir.string()}, out, err), 0);
+    EXPECT_EQ(RunPrefs({"prefs", "get", "user_data", "--data-dir", dir.path().string()}, out, err), 0);
     EXPECT_EQ(out, "{\"level\":1}\n");
-    EXPECT_EQ(RunPrefs({"prefs", "--data-dir", dir.string(), "get", "music"}, out, err), 0);
+    EXPECT_EQ(RunPrefs({"prefs", "--data-dir", dir.path().string(), "get", "music"}, out, err), 0);
     EXPECT_EQ(out, "1\n");
-    EXPECT_EQ(RunPrefs({"prefs", "get", "absent", "--data-dir", dir.string()}, out, err), 1);
+    EXPECT_EQ(RunPrefs({"prefs", "get", "absent", "--data-dir", dir.path().string()}, out, err), 1);
     EXPECT_NE(err.find("absent"), std::string::npos);
     EXPECT_EQ(RunPrefs({"prefs", "dump", "--data-dir", (dir / "nowhere").string()}, out, err), 1);
     EXPECT_FALSE(err.empty());

@@ -22,6 +22,12 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
         Frame();
     }
+    // The field outlives this fixture's members (the engine in the base destroys it) and ends its
+    // edit when it goes: its listeners must not write into `changes` and `ended` by then.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     void Type(const std::string& text) {
         Input::InjectText(text);
         Frame();

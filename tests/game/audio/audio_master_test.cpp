@@ -157,6 +157,16 @@ TEST_F(SharedAudioMasterTest, ClickHandlerPlaysOnTheEffectGroupAndTheNewestIsCur
     EXPECT_EQ(backend->ActiveVoiceCount(), 0);
 }
 
+TEST_F(SharedAudioMasterTest, ASourceGivenAfterTheHandlerWokeStillPlaysOnTheEffectGroup) {
+    auto& object = engine->scenes().activeScene().CreateObject("LateClicks");
+    auto* handler = object.AddComponent<game::OneShotUIAudioHandler>();
+    handler->audioSource = object.AddComponent<tt::AudioSource>();
+    EXPECT_EQ(handler->audioSource->outputAudioMixerGroup(), nullptr) << "awake came first";
+    handler->PlayButtonClick(tt::testing::MakeClip("click", 0.1));
+    ASSERT_NE(handler->audioSource->outputAudioMixerGroup(), nullptr);
+    EXPECT_EQ(handler->audioSource->outputAudioMixerGroup()->path(), "Master/Effect");
+}
+
 }  // namespace
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/storage/png_codec.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/sprite_data.h"
+#include "tests/support/oversized_png.h"
 #include "tests/support/run_process.h"
 
 namespace {
@@ -90,6 +91,8 @@ TEST_F(BakeTool, BadInputGivesOneLineAndNoOutput) {
         ASSERT_TRUE(png_image_write_to_file(&rgb, PathOf("rgb.png").c_str(), 0, pixels.data(), 0, nullptr));
     }
     ASSERT_TRUE(tt::SavePng(PathOf("other_size.png"), TwoRooms(30, 16)));
+    ASSERT_TRUE(tt::WriteFileAtomic(PathOf("bomb.png"), tt_test::PngClaimingSize(16384, 16384)));
+    fs::create_directories(PathOf("folder.png"));
 
     const struct {
         const char* name;
@@ -101,6 +104,8 @@ TEST_F(BakeTool, BadInputGivesOneLineAndNoOutput) {
         {"truncated", {PathOf("truncated.png")}},
         {"no alpha channel", {PathOf("rgb.png")}},
         {"finished picture of another size", {PathOf("good.png"), "--finished", PathOf("other_size.png")}},
+        {"a picture claiming 16384 x 16384", {PathOf("bomb.png")}},  // used to take gigabytes first
+        {"a folder", {PathOf("folder.png")}},                        // used to abort
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -12,7 +12,9 @@
 #include "engine/storage/png_codec.h"
 #include "game/coloring/level_files.h"
 #include "game/coloring/level_loader.h"
+#include "game/coloring/region_params.h"
 #include "game/core/event_controller.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -76,11 +78,45 @@ TEST(RegionList, TextThatIsNotARegionListIsRefused) {
     }
 }
 
+TEST(RegionList, RecordsWithNumbersBeyondAnyPictureAreRefusedBeforeAnyArithmetic) {
+    using game::SpriteData;
+    struct Case {
+        const char* name;
+        SpriteData record;
+        bool inRange;
+        bool element;
+    };
+    const Case cases[] = {
+        {"a plain box", {{0, 0}, {1, 1}, {3, 4}, 0}, true, true},
+        {"one pixel", {{2, 2}, {2, 2}, {0, 0}, 0}, true, false},
+        {"seed outside its box", {{0, 0}, {9, 9}, {3, 4}, 0}, true, false},
+        // centerPos - startPos overflowed int here (undefined behaviour, seen by UBSan).
+        {"start near INT_MIN", {{INT_MIN + 1, INT_MIN + 1}, {INT_MAX, INT_MAX}, {2, 2}, 0}, false, false},
+        {"negative size", {{5, 5}, {5, 5}, {-3, 4}, 0}, false, false},
+        {"box past the largest picture", {{16000, 0}, {16001, 1}, {1000, 4}, 0}, false, false},
+        {"size near INT_MAX", {{0, 0}, {1, 1}, {INT_MAX, INT_MAX}, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game::IsRegionRecordInRange(c.record), c.inRange);
+        EXPECT_EQ(game::IsElementRecord(c.record), c.element);
+        EXPECT_EQ(game::RegionListProblem({{c.record}}).empty(), c.inRange);
+    }
+    EXPECT_NE(game::RegionListProblem({std::vector<SpriteData>(game::MAX_REGION_COUNT + 1)}).find("more than"),
+              std::string::npos);
+    // Numbers beyond 32 bits are clamped when read, not wrapped into plausible ones.
+    const auto list = game::ParseSpriteDataJson(
+        R"({"data": [{"startPos": {"x": 4294967297, "y": -1e300}, "centerPos": {"x": 1e300, "y": 2.5}}]})");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->data[0].startPos, (game::Int2{INT_MAX, INT_MIN}));
+    EXPECT_EQ(list->data[0].centerPos, (game::Int2{INT_MAX, 2}));
+}
+
 // A level folder with a two-room picture; the loader reads it directly or by "file://" request.
 class Loader : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("coloring_loader_" + std::to_string(::getpid()));
+        root_ = scratch_.path();
         const fs::path folder = root_ / "ZaverUdod" / "Vehicle";
         fs::create_directories(folder);
         tt::Image lineArt{9, 5, std::vector<std::uint8_t>(9 * 5 * 4, 0)};
@@ -92,8 +128,12 @@ protected:
             {"startPos": {"x": 0, "y": 0}, "centerPos": {"x": 1, "y": 1}, "sizeSprite": {"x": 3, "y": 4}, "indexElement": 0},
             {"startPos": {"x": 5, "y": 0}, "centerPos": {"x": 7, "y": 1}, "sizeSprite": {"x": 3, "y": 4}, "indexElement": 0}]})"));
         ASSERT_TRUE(tt::WriteTextFileAtomic(folder / "Level0013.json", "{broken"));
-        fs::copy_file(folder / "Level0012.png", folder / "Level0013.png");
-        fs::copy_file(folder / "Level0012_1.png", folder / "Level0013_1.png");
+        ASSERT_TRUE(tt::WriteTextFileAtomic(folder / "Level0014.json", R"({"data": [
+            {"startPos": {"x": -2147483647, "y": 0}, "centerPos": {"x": 1, "y": 1}, "sizeSprite": {"x": 3, "y": 4}}]})"));
+        for (const char* level : {"Level0013", "Level0014"}) {
+            fs::copy_file(folder / "Level0012.png", folder / (std::string(level) + ".png"));
+            fs::copy_file(folder / "Level0012_1.png", folder / (std::string(level) + "_1.png"));
+        }
 
         subscription_ = game::EventController::Instance().OnNotify.Add([this](game::EventName name, const auto&) {
             if (name == game::EventName::LoadLevelComplete) ++completions_;
@@ -101,10 +141,7 @@ protected:
         loader_ = tt::GameObject::Create("Loader").AddComponent<game::LevelLoader>();
         engine_.Tick(0.016);
     }
-    void TearDown() override {
-        game::EventController::Instance().OnNotify.Remove(subscription_);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { game::EventController::Instance().OnNotify.Remove(subscription_); }
 
     // File requests complete on a worker thread: frames are given a moment of real time.
     void RunFrames(int frames) {
@@ -116,6 +153,7 @@ protected:
     }
 
     tt::Engine engine_;
+    tt_test::ScratchFolder scratch_{"coloring_loader"};
     fs::path root_;
     game::LevelLoader* loader_ = nullptr;
     game::CallbackId subscription_ = 0;
@@ -152,6 +190,9 @@ TEST_F(Loader, MissingOrBrokenFilesBuildNothing) {
     RunFrames(10);
     EXPECT_EQ(loader_->GeneratedLevel()->ColorContainer(), nullptr);
     loader_->LoadLevel(13);  // pictures present, region list not JSON
+    RunFrames(10);
+    EXPECT_EQ(loader_->GeneratedLevel()->ColorContainer(), nullptr);
+    loader_->LoadLevel(14);  // a region beyond any picture
     RunFrames(10);
     EXPECT_EQ(loader_->GeneratedLevel()->ColorContainer(), nullptr);
     EXPECT_EQ(completions_, 0);

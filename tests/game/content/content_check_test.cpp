@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/storage/files.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/level_check.h"
+#include "game/ui/gallery/level_gallery_ui_collection.h"
 
 namespace game {
 namespace {
@@ -78,6 +80,48 @@ TEST_F(ContentCheck, EveryPenSkinHasItsPictures) {
         for (const std::string& problem : CheckPenSkin(*pen, ContentFileExists)) ADD_FAILURE() << problem;
     }
     EXPECT_TRUE(hasDefault) << "no pen skin with the default id \"normal\"";
+}
+
+TEST_F(ContentCheck, GalleryListShowsEveryPictureOnceWithItsPictures) {
+    const auto text = Read(GALLERY_ITEMS_PATH);
+    ASSERT_TRUE(text) << "no " << GALLERY_ITEMS_PATH;
+    std::string error;
+    const auto items = ParseGalleryItems(*text, error);
+    ASSERT_TRUE(items) << GALLERY_ITEMS_PATH << ": " << error;
+    std::set<std::string> listed;
+    for (const GalleryItem& item : *items) {
+        SCOPED_TRACE(item.idGallery);
+        EXPECT_TRUE(listed.insert(item.idGallery).second) << "listed twice";
+        const int index = LevelCollection::GalleryIndex(catalogue.levelGalleryRefs, item.idGallery);
+        ASSERT_TRUE(index >= 0 && catalogue.levelGalleryRefs[index].id == item.idGallery) << "no gallery template";
+        EXPECT_TRUE(ContentFileExists(item.mainPicture)) << "missing " << item.mainPicture;
+        EXPECT_TRUE(ContentFileExists(item.completedPicture)) << "missing " << item.completedPicture;
+        // A level threshold needs its lock flag (and the other way round); one kind of lock per picture.
+        EXPECT_EQ(item.isLockByLevel, item.levelCompleteToUnlockl > 0);
+        EXPECT_FALSE(item.isLockByLevel && item.isLockByAds);
+        const auto templateText = Read(catalogue.levelGalleryRefs[index].referenceObject);
+        ASSERT_TRUE(templateText);
+        const auto level = ParseLevelTemplate(*templateText, error);
+        ASSERT_TRUE(level) << error;
+        const auto areas = std::count_if(level->colorSplines.begin(), level->colorSplines.end(),
+                                         [](const SplineData& s) { return s.colorAreaPoints.has_value(); });
+        EXPECT_EQ(item.totalStep, areas) << "totalStep is not the number of colour areas";
+    }
+    for (const LevelGalleryRef& ref : catalogue.levelGalleryRefs)
+        EXPECT_TRUE(listed.contains(ref.id)) << ref.id << " is not in " << GALLERY_ITEMS_PATH;
+}
+
+TEST_F(ContentCheck, EveryTenLevelMilestoneUpToNinetyHasAPenToOffer) {
+    std::set<int> milestones;
+    for (const std::string& path : catalogue.pens) {
+        const auto text = Read(path);
+        ASSERT_TRUE(text) << path;
+        std::string error;
+        const auto pen = ParsePenSkin(*text, error);
+        ASSERT_TRUE(pen) << path << ": " << error;
+        if (pen->isLockByLevel) milestones.insert(pen->levelCompleteToUnlock);
+    }
+    for (int level = 10; level <= 90; level += 10) EXPECT_TRUE(milestones.contains(level)) << "no pen for " << level;
 }
 
 }  // namespace

@@ -9,23 +9,22 @@
 #include "engine/storage/player_prefs.h"
 #include "game/core/option_settings.h"
 #include "game/core/user_data.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game_test {
 
 class ProfileTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("found_profile_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-               "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         game::OptionSettings::Reload();  // the switches are process-wide: read this test's empty store
         now = Utc(2026, 12, 23, 10);
         game::UserData::SetClock([this] { return now; });
     }
-    void TearDown() override { game::UserData::SetClock({}); }
+    void TearDown() override {
+        game::UserData::SetClock({});
+        tt::PlayerPrefs::UseFile(":memory:");  // the folder goes with the fixture
+    }
 
     // As if the process restarted: the store is opened again from its file and the profile reloaded.
     void Relaunch() {
@@ -38,7 +37,7 @@ protected:
         return sys_days(year(y) / month(m) / day(d)) + hours(hour) + minutes(minute);
     }
 
-    std::filesystem::path dir;
+    tt_test::ScratchFolder dir{"found_profile"};
     std::chrono::system_clock::time_point now;
 };
 

@@ -13,6 +13,7 @@
 
 #include "engine/storage/prefs_store.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -27,17 +28,15 @@ int Rounds() {
 
 TEST(ProfileKill, EveryKillLeavesTheLastOrAnEarlierFlush) {
     ASSERT_TRUE(fs::exists(HELPER)) << HELPER;
-    // One folder per run: other checkouts on the machine may run this test at the same time.
-    const fs::path dir =
-        fs::path(testing::TempDir()) / ("found_profile_kill_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    // Two runs at once used to share one fixed folder and spoil each other's results.
+    const tt_test::ScratchFolder dir("found_profile_kill_test");
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMicros(0, 20000);
     int lastLevel = 0;
     for (int round = 0; round < Rounds(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // The saver announces its first completed save with one line of output.
-        auto saver = tt::testing::ChildProcess::Start({HELPER.string(), dir.string()});
+        auto saver = tt::testing::ChildProcess::Start({HELPER.string(), dir.path().string()});
         ASSERT_FALSE(saver.ReadOutput(1).empty()) << "the saver did not start";
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         saver.Signal(SIGKILL);

@@ -78,12 +78,15 @@ protected:
         auto* control = engine.scenes().activeScene().CreateObject("RemoteConfigControl").AddComponent<RC>();
         control->OnFetchDone.Add([&] { ++fetchDoneCount; });
         control->Initialize();
+        WaitForFetchEnd(fetchDoneCount);
+        return control;
+    }
+    void WaitForFetchEnd(const int& fetchDoneCount) {
         for (int i = 0; i < 5000 && fetchDoneCount == 0; ++i) {
             tt::RunMainThreadPosts();
             engine.Tick(0.016);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return control;
     }
 
     tt::Engine engine;
@@ -142,10 +145,13 @@ TEST_F(RemoteConfigControlTest, FailedFetchesLogTheirReasonKeepValuesAndStillAnn
         EXPECT_FALSE(control->isDataFetched);
         EXPECT_EQ(RC::coloringShowAdStep, 7);
         EXPECT_FALSE(tt::PlayerPrefs::HasKey("coloringShowAdStep"));
+        // A source that could not be read also says why, before the game's own lines.
         const auto texts = log.texts();
-        ASSERT_EQ(texts.size(), 4u);
-        EXPECT_EQ(texts[2], c.logs[0]);
-        EXPECT_TRUE(texts[3].starts_with(c.logs[1])) << texts[3];
+        const std::size_t reasonLines = c.settings.source.empty() ? 0 : 1;
+        ASSERT_EQ(texts.size(), 4u + reasonLines);
+        if (reasonLines) EXPECT_TRUE(texts[2].starts_with("Remote configuration not read: ")) << texts[2];
+        EXPECT_EQ(texts[2 + reasonLines], c.logs[0]);
+        EXPECT_TRUE(texts[3 + reasonLines].starts_with(c.logs[1])) << texts[3 + reasonLines];
         tt::DestroyImmediate(control->gameObject());
     }
 }
@@ -157,7 +163,7 @@ TEST_F(RemoteConfigControlTest, FloatValuesOutsideTheFloatRangeAreClampedAndNonN
     };
     const Case cases[] = {
         {"1e300", std::numeric_limits<float>::max()},
-        {"-1e300", -std::numeric_limits<float>::max()},
+        {"-1e300", 0.01f},  // below zero: no threshold
         {"nan", 0.01f},
         {"inf", 0.01f},
     };
@@ -174,17 +180,70 @@ TEST_F(RemoteConfigControlTest, FloatValuesOutsideTheFloatRangeAreClampedAndNonN
     }
 }
 
+TEST_F(RemoteConfigControlTest, ValuesOutsideTheirSensibleRangeKeepTheHeldValueWithALogLine) {
+    UseSource(R"({"checkInternetInterval":-5,"skipLevelCooldown":0,"interstitialAds_Interval":-1,)"
+              R"("timeReloadBannerAdmob":0,"taichi_Threshold":-0.5,"bannerCollapAd_Interval":0,"modetesting":-3})");
+    tt::LogCapture log;
+    int done = 0;
+    FetchOnce(done);
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(RC::checkInternetInterval, 25);  // used to take -5: a check every frame
+    EXPECT_EQ(RC::skipLevelCooldown, 80);      // used to take 0
+    EXPECT_EQ(RC::interstitialAds_Interval, 30);
+    EXPECT_EQ(RC::timeReloadBannerAdmob, 120);
+    EXPECT_FLOAT_EQ(RC::taichi_Threshold, 0.01f);
+    EXPECT_EQ(RC::bannerCollapAd_Interval, 0);  // zero is a valid interval
+    EXPECT_EQ(RC::modetesting, -3);             // any number means something here
+    EXPECT_TRUE(log.Contains("Remote value of \"skipLevelCooldown\" (0) is below 1: kept 80"));
+    EXPECT_EQ(tt::PlayerPrefs::GetInt("checkInternetInterval"), 25);  // the cache holds what is used
+}
+
 TEST_F(RemoteConfigControlTest, CachedValuesAreRestoredWhenTheControlWakes) {
     tt::PlayerPrefs::SetString("levelRateData", "4|9");
     tt::PlayerPrefs::SetInt("modetesting", 2);
     tt::PlayerPrefs::SetFloat("taichi_Threshold", 0.2f);
     tt::PlayerPrefs::SetString("chooseColorShowAdStep", "wrong type");
+    tt::PlayerPrefs::SetInt("skipLevelCooldown", -1);  // a tampered cache
     engine.scenes().activeScene().CreateObject("RemoteConfigControl").AddComponent<RC>();
     EXPECT_EQ(RC::rateLevels, (std::vector<int>{4, 9}));
     EXPECT_EQ(RC::modetesting, 2);
     EXPECT_FLOAT_EQ(RC::taichi_Threshold, 0.2f);
     EXPECT_EQ(RC::chooseColorShowAdStep, 5);
     EXPECT_EQ(RC::skipLevelCooldown, 80);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(RemoteConfigControlTest, AKeyMissingFromALaterFetchFallsBackToItsCompiledDefault) {
+    UseSource(R"({"skipLevelCooldown":12,"modetesting":2})");
+    int done = 0;
+    RemoteConfigControl* control = FetchOnce(done);
+    ASSERT_EQ(RC::skipLevelCooldown, 12);
+
+    // The next launch starts from the cache, then fetches a configuration without those keys.
+    RC::RestoreDefaults();
+    RC::LoadCachedData();
+    EXPECT_EQ(RC::skipLevelCooldown, 12) << "offline, the cached value holds";
+    UseSource(R"({"levelRateData":"4"})");
+    done = 0;
+    control->Initialize();
+    WaitForFetchEnd(done);
+    EXPECT_EQ(RC::skipLevelCooldown, 80);
+    EXPECT_EQ(RC::modetesting, 0);
+    EXPECT_EQ(RC::rateLevels, (std::vector<int>{4}));
+}
+
+TEST(RemoteValues, TheClassWideNamesReadTheOneInstanceAndResetRestoresIt) {
+    game::RemoteValues::Current().skipLevelCooldown = 3;
+    EXPECT_EQ(RC::skipLevelCooldown, 3);
+    RC::rateLevels = {9};
+    game::RemoteValues::Reset();
+    EXPECT_EQ(RC::skipLevelCooldown, 80);
+    EXPECT_TRUE(RC::rateLevels.empty());
 }
 
 }  // namespace

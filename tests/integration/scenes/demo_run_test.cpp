@@ -22,8 +22,9 @@ const std::string TRACETINT = std::string(TT_BINARY_DIR) + "/bin/tracetint";
 using tt::testing::ProcessResult;
 const tt::testing::ProcessOptions QUIET_AUDIO{.environment = {"SDL_AUDIODRIVER=dummy"}};
 
+// These runs play the engine demo, not the game's boot scene.
 ProcessResult RunTracetint(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), TRACETINT);
+    arguments.insert(arguments.begin(), {TRACETINT, "--scene", "demo"});
     return tt::testing::RunProcess(arguments, QUIET_AUDIO);
 }
 
@@ -193,7 +194,7 @@ TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {
 TEST_F(DemoRunTest, SigtermEndsTheRunCleanly) {
     const fs::path log = dir / "out.log";
     auto child =
-        tt::testing::ChildProcess::Start({TRACETINT, "--headless", "--data-dir", (dir / "data").string()},
+        tt::testing::ChildProcess::Start({TRACETINT, "--scene", "demo", "--headless", "--data-dir", (dir / "data").string()},
                                          {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
     // Wait until the loop runs (the first frames log nothing; give it a moment to open the context).
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));

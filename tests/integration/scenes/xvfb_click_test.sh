@@ -36,7 +36,7 @@ xvfb_pid=$!
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-SDL_AUDIODRIVER=dummy "$tracetint" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$tracetint" --scene demo --data-dir "$work/data" >"$work/game.log" 2>&1 &
 app_pid=$!
 
 window="$(timeout 20 xdotool search --sync --onlyvisible --name "Trace & Tint" | head -n1)" || true

@@ -1,0 +1,82 @@
+#pragma once
+// The gallery popup: one frame per gallery picture. A playable frame starts its picture in drawing
+// mode (LoadLevelGallery on the bus), a locked one asks for a level or a rewarded ad, a finished one
+// opens the panel for finished pictures with Replay. While a picture is played the popup is hidden
+// and the gallery top bar (with its exit button) is shown instead.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/core/user_records.h"
+#include "game/ui/gallery/gallery_item_frame.h"
+#include "game/ui/gallery/level_gallery_ui_collection.h"
+
+namespace game {
+
+class GalleryPopup : public tt::Component {
+public:
+    static constexpr float FADE_SECONDS = 0.25f;
+    static constexpr float SLIDE_DELAY = 0.25f;
+    static constexpr float SLIDE_SECONDS = 0.45f;
+    static constexpr float HIDDEN_OFFSET_Y = -220.0f;
+
+    tt::Handle<tt::CanvasGroup> canvasGroup;        // the popup (defaults to its own)
+    tt::Handle<tt::CanvasGroup> penSetCanvasGroup;  // decoration faded in with it
+    tt::Handle<tt::RectTransform> rectTransform;    // the card that slides up
+    bool canClose = false;
+    bool canCloseDone = false;
+    glm::vec2 shownPosition{0.0f}, hiddenPosition{0.0f};
+    tt::Handle<tt::GameObject> canvasUIMain;     // the drawing HUD's top bar, hidden during a picture
+    tt::Handle<tt::CanvasGroup> canvasUIGallery;  // the gallery screen (defaults to the popup)
+    tt::Handle<tt::GameObject> galleryTopBar;    // shown while a picture is played
+    tt::Handle<tt::Button> buttonDone;           // Replay on the finished-picture panel
+    tt::Handle<tt::CanvasGroup> panelAlreadyDone;
+    tt::Handle<tt::GameObject> alreadyDoneObj;
+    tt::Handle<tt::UIImage> imageAlreadyDone;
+    bool isDrawGallery = false;  // a picture was started from here and has not been left yet
+    std::string idGalleryLevel;
+    std::vector<tt::Handle<GalleryItemFrame>> galleryItemFrames;  // one per item, in item order
+    std::shared_ptr<const LevelGalleryUICollection> levelGalleryUICollection;
+    tt::Handle<tt::Button> settingButton;
+    tt::Handle<tt::Button> closeButton;
+
+    // Set by the drawing flow: bring the player's drawing level back.
+    std::function<void()> OnReloadNomalLevel;
+    // Set by the screen wiring: the popup hid itself for a picture / wants to be on screen again.
+    std::function<void()> onHiddenForPicture;
+    std::function<void()> onReopen;
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void Show();
+    // False while it is still sliding in (the manager keeps it open).
+    bool Close();
+    void ChooseGallery(const std::string& id);
+    void BackToGalleryMenu();
+    void ShowAlreadyDone(const std::string& id);
+    void CloseDone();
+    void Replay();
+    void InitGalleryPopup();
+
+    // The entry of a picture, or null.
+    static GalleryData* FindData(const std::string& id);
+
+private:
+    void HidePanelDone();
+
+    bool initialized_ = false;
+    tt::Tween fade_, slide_, penSetFade_, doneFade_, doneScale_, doneShake_, chooseFade_;
+};
+
+}  // namespace game
