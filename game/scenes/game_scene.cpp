@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/coloring/flow/data_controller.h"
+#include "game/coloring/mode/coloring_in_game_scene.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/ui_builder.h"
 
@@ -13,13 +15,15 @@ void BuildGameScene(tt::Scene& scene) {
     tt::GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     cameraObject.transform().SetPosition({0.0f, 0.0f, -10.0f});
-    cameraObject.AddComponent<tt::Camera>()->backgroundColor = tt::ColorFromHex("#FFE1EE");
+    auto* camera = cameraObject.AddComponent<tt::Camera>();
+    camera->backgroundColor = tt::ColorFromHex("#FFE1EE");
 
     tt::GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
-    BuildUi(scene, canvas.transform());
-    WireStartupIntoGameScene(scene, {});
+    const UiRefs ui = BuildUi(scene, canvas.transform());
+    BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
+    WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded});
 }
 
 }  // namespace game

@@ -32,7 +32,6 @@ void GameController::OnDestroy() {
 }
 
 void GameController::Start() {
-    if (tt::Camera* camera = cameraMain.Get()) startOrthographicSize_ = camera->orthographicSize;
     if (LevelLoader* loader = levelLoader.Get()) {
         loader->onLoadFailed = [this] { OnLoadFailed(); };
         if (LevelFillColor* level = loader->GeneratedLevel()) {
@@ -85,6 +84,10 @@ void GameController::OnLoadLevel(int level, CategoryTypes category) {
     state_ = ColoringState::Loading;
     if (playLoadingLevelColoring) playLoadingLevelColoring(LOADING_DURATION);
     if (backgroundSprite) backgroundSprite->color = tt::colors::WHITE;
+    if (tt::Camera* camera = cameraMain.Get()) {
+        camera->orthographicSize = orthographicSize;
+        camera->transform().SetPosition({0.0f, -Data()->config.levelOffsetY, CAMERA_DEPTH});
+    }
     Data()->NewGame(category, level);
     levelLoader->category = CurrentGameData().Category();
     levelLoader->LoadLevel(level);
@@ -113,8 +116,7 @@ void GameController::SetupCamera() {
     const LevelBound& bound = level->LevelBounds();
     const glm::vec2 center(bound.center), extents(bound.extents);
     if (cameraController) {
-        const float size = startOrthographicSize_ > 0.0f ? startOrthographicSize_ : camera->orthographicSize;
-        cameraController->Init({center - extents, center + extents}, size,
+        cameraController->Init({center - extents, center + extents}, orthographicSize,
                                {0.0f, -Data()->config.levelOffsetY, CAMERA_DEPTH});
     }
     if (capturePicture) capturePicture->Init(*camera);

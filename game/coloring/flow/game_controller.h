@@ -35,6 +35,9 @@ public:
     tt::Handle<tt::TouchPanZoomCamera> cameraController;
     tt::Handle<tt::Camera> cameraMain;
     tt::Color transColor{0.0f, 0.0f, 0.0f, 0.0f};
+    // The main camera's size while a picture is open (the picture fills its width); the camera is
+    // put there when a picture opens, whatever the other mode left it at.
+    float orthographicSize = 9.6f;
     // The coloring curtain: shown while a picture loads (duration in seconds), lifted when it is ready.
     std::function<void(float)> playLoadingLevelColoring;
     std::function<void(float)> completeLoadingLevel;
@@ -87,7 +90,6 @@ private:
     std::vector<CallbackId> subscriptions_;
     tt::RoutineHandle snapshot_;
     tt::RoutineHandle fillAd_;
-    float startOrthographicSize_ = 0.0f;
     tt::Tween frameMove_, frameSize_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/canvas_group.h"
 #include "game/core/events.h"
 
 namespace game {
@@ -78,6 +79,14 @@ void ColorPallete::SelectColorShade(int shadeIndex) {
     const tt::Color color = colorPalleteConfig.colorShadesDatas[activeGroupIndex].shades[std::clamp(shadeIndex, 0, count - 1)];
     if (choosingColorImg) choosingColorImg->color = color;
     Post(ChooseColor{color});
+}
+
+void ColorPallete::SetVisible(bool visible) {
+    auto* group = GetComponent<tt::CanvasGroup>();
+    if (!group) return;
+    group->alpha = visible ? 1.0f : 0.0f;
+    group->interactable = visible;
+    group->blocksRaycasts = visible;
 }
 
 tt::Color ColorPallete::GetStartColor() const { return choosingColorImg ? choosingColorImg->color : tt::colors::WHITE; }

@@ -36,6 +36,8 @@ public:
     void ShowAvailableShades(int groupIndex);
     void SelectColorShade(int shadeIndex);
     tt::Color GetStartColor() const;
+    // Kept active (it has chosen its first colour before a picture opens): hidden by its canvas group.
+    void SetVisible(bool visible);
 
     void Start() override;
 

@@ -5,7 +5,7 @@
 
 namespace game::coloring_names {
 
-inline constexpr const char* COLORING_PANEL = "ColoringPanel";
+inline constexpr const char* COLORING_PANEL = "ColoringPicturePage";  // inside the menu's "ColoringPanel"
 inline constexpr const char* LEVEL_LIST = "ColoringLevelList";
 // Entry of level N (1-based): "ColoringLevel1", "ColoringLevel2", ...
 inline std::string LevelItem(int level) { return "ColoringLevel" + std::to_string(level); }

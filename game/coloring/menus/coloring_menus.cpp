@@ -38,22 +38,26 @@ tt::Button& IconButton(tt::Scene& scene, tt::Transform& parent, const std::strin
     return button;
 }
 
-tt::Handle<ColoringPanel> BuildLevelList(tt::Scene& scene, tt::Transform& canvas, int pictureCount) {
-    tt::GameObject& page = ui::BuildPanel(scene, canvas, {.name = names::COLORING_PANEL, .color = PAGE,
-                                                          .canvasGroup = true, .blocksInput = true});
+tt::Handle<ColoringPanel> BuildLevelList(tt::Scene& scene, tt::Transform& canvas, tt::Transform* listParent,
+                                         int pictureCount) {
+    const bool ownPage = listParent == nullptr;
+    tt::GameObject& page = ui::BuildPanel(scene, ownPage ? canvas : *listParent,
+                                          {.name = names::COLORING_PANEL, .color = ownPage ? PAGE : tt::Color(0.0f),
+                                           .canvasGroup = ownPage, .blocksInput = ownPage});
     auto* panel = page.AddComponent<ColoringPanel>();
-    auto* anim = page.AddComponent<AnimationUIPanel>();
-    panel->animUI = anim;
-    ui::BuildImage(scene, page.transform(), {.name = "TopBand", .rect = ui::Top({1080.0f, 330.0f}, -165.0f),
-                                             .color = ColorFromHex("#FFE1C7")});
-    ui::BuildText(scene, page.transform(), {.name = "Title", .rect = ui::Top({1000.0f, 150.0f}, -150.0f),
-                                            .text = "COLORING", .fontSize = 110.0f, .color = ColorFromHex("#8E5CE6")});
-    ui::BuildText(scene, page.transform(), {.name = "Subtitle", .rect = ui::Top({1000.0f, 70.0f}, -255.0f),
-                                            .text = "Pick a picture to colour", .fontSize = 46.0f,
-                                            .color = ColorFromHex("#5E6670"), .weight = tt::FontWeight::Regular});
-
+    if (ownPage) {
+        panel->animUI = page.AddComponent<AnimationUIPanel>();
+        ui::BuildImage(scene, page.transform(), {.name = "TopBand", .rect = ui::Top({1080.0f, 330.0f}, -165.0f),
+                                                 .color = ColorFromHex("#FFE1C7")});
+        ui::BuildText(scene, page.transform(), {.name = "Title", .rect = ui::Top({1000.0f, 150.0f}, -150.0f),
+                                                .text = "COLORING", .fontSize = 110.0f, .color = ColorFromHex("#8E5CE6")});
+        ui::BuildText(scene, page.transform(), {.name = "Subtitle", .rect = ui::Top({1000.0f, 70.0f}, -255.0f),
+                                                .text = "Pick a picture to colour", .fontSize = 46.0f,
+                                                .color = ColorFromHex("#5E6670"), .weight = tt::FontWeight::Regular});
+    }
+    const glm::vec4 listInsets = ownPage ? glm::vec4(30.0f, 40.0f, 30.0f, 340.0f) : glm::vec4(30.0f, 0.0f, 30.0f, 0.0f);
     tt::GameObject& viewport = ui::BuildPanel(scene, page.transform(),
-                                              {.name = names::LEVEL_LIST, .rect = ui::Stretch({30.0f, 40.0f, 30.0f, 340.0f}),
+                                              {.name = names::LEVEL_LIST, .rect = ui::Stretch(listInsets),
                                                .color = {1.0f, 1.0f, 1.0f, 0.0f}, .blocksInput = true});
     viewport.AddComponent<tt::RectMask2D>();
     auto& content = ui::BuildRect(scene, viewport.transform(), "Content",
@@ -169,6 +173,7 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
     }
     palette->colorShadePanel = shadePanel.AddComponent<ToggleButtonGroup>();
     palette->colorShadePanel->toggleIndex = 2;
+    palette->SetVisible(false);
     return palette;
 }
 
@@ -228,17 +233,18 @@ tt::Handle<ColoringCurtain> BuildCurtain(tt::Scene& scene, tt::Transform& canvas
 
 }  // namespace
 
-ColoringMenus BuildColoringMenus(tt::Scene& scene, tt::Transform& canvas, tt::Transform& confettiParent, int pictureCount) {
+ColoringMenus BuildColoringMenus(tt::Scene& scene, tt::Transform& canvas, const ColoringMenusDef& def) {
     ColoringMenus menus;
-    menus.panel = BuildLevelList(scene, canvas, pictureCount);
+    menus.panel = BuildLevelList(scene, canvas, def.listParent, def.pictureCount);
     menus.ingameUI = BuildIngameBar(scene, canvas);
     menus.palette = BuildPalette(scene, canvas);
-    menus.completePanel = BuildCompletePanel(scene, canvas, confettiParent);
+    menus.completePanel = BuildCompletePanel(scene, canvas, *def.confettiParent);
+    if (!def.standalone) return menus;
     menus.curtain = BuildCurtain(scene, canvas);
     auto* screens = scene.CreateObject("ColoringScreens").AddComponent<ColoringScreens>();
     screens->coloringPanel = menus.panel;
     screens->ingameUI = menus.ingameUI;
-    screens->palette = menus.palette->GetComponent<tt::CanvasGroup>();
+    screens->palette = menus.palette;
     screens->completePanel = menus.completePanel;
     menus.screens = screens;
     return menus;

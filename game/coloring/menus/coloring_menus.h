@@ -24,8 +24,15 @@ struct ColoringMenus {
     tt::Handle<ColoringScreens> screens;
 };
 
-// `pictureCount` entries in the list; `confettiParent` holds the world-space confetti.
-ColoringMenus BuildColoringMenus(tt::Scene& scene, tt::Transform& canvas, tt::Transform& confettiParent,
-                                 int pictureCount = COLORING_PICTURE_COUNT);
+struct ColoringMenusDef {
+    tt::Transform* confettiParent = nullptr;  // holds the world-space confetti (required)
+    // The page the list fills (the main menu's coloring page); none: a page of its own, with a title.
+    tt::Transform* listParent = nullptr;
+    int pictureCount = COLORING_PICTURE_COUNT;
+    // Its own screen switching and loading curtain, where no hub and no start-up flow are around.
+    bool standalone = true;
+};
+
+ColoringMenus BuildColoringMenus(tt::Scene& scene, tt::Transform& canvas, const ColoringMenusDef& def);
 
 }  // namespace game

@@ -40,22 +40,26 @@ void ColoringPanel::Start() {
         item->SetUpLocked(false);
         if (item->button) item->button->onClick.AddListener([this, i] { OnLevelMenuItemClick(static_cast<int>(i)); });
     }
-    SetUpLevelThumbnail();
-    StartRoutine(LoadLineArt());
-}
-
-void ColoringPanel::OnEnable() {
+    // For the page's whole life: it may be hidden by the menu around it without being switched off.
     subscriptions_ = {
         On<UpdateLevelThumnail>([this](const UpdateLevelThumnail&) {
             const GameData& data = DataController::Instance()->gameData;
             SetLevelThumbnail(data.Category(), data.CurrentLevel() - 1,
                               DataController::Instance()->GetLevelSavedThumbnail(data.Category(), data.CurrentLevel()));
         }),
+        On<BackToMenuFromColoring>([this](const BackToMenuFromColoring&) { opening_ = false; }),
     };
+    SetUpLevelThumbnail();
+    StartRoutine(LoadLineArt());
+}
+
+void ColoringPanel::OnEnable() {
+    opening_ = false;
+    closing_ = false;
     SetUpLevelThumbnail();
 }
 
-void ColoringPanel::OnDisable() {
+void ColoringPanel::OnDestroy() {
     for (CallbackId id : subscriptions_) EventController::Instance().OnNotify.Remove(id);
     subscriptions_.clear();
 }

@@ -48,7 +48,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     tt::Routine LoadLineArt();

@@ -43,12 +43,12 @@ void ColoringScreens::OnEnable() {
             if (ControllerState() != ColoringState::Loading) return;
             if (coloringPanel) coloringPanel->Hide();
             if (ingameUI) ingameUI->Show(e.level);
-            ShowPalette(true);
+            if (palette) palette->SetVisible(true);
         }),
         On<FinishColoring>([this](const FinishColoring&) {
             if (ControllerState() != ColoringState::Finished) return;
             if (ingameUI) ingameUI->Hide();
-            ShowPalette(false);
+            if (palette) palette->SetVisible(false);
             if (completePanel) completePanel->Show();
         }),
         On<BackToMenuFromColoring>([this](const BackToMenuFromColoring&) {
@@ -62,17 +62,9 @@ void ColoringScreens::OnDisable() {
     subscriptions_.clear();
 }
 
-void ColoringScreens::ShowPalette(bool visible) {
-    tt::CanvasGroup* group = palette.Get();
-    if (!group) return;
-    group->alpha = visible ? 1.0f : 0.0f;
-    group->interactable = visible;
-    group->blocksRaycasts = visible;
-}
-
 void ColoringScreens::ShowList() {
     if (ingameUI) ingameUI->Hide();
-    ShowPalette(false);
+    if (palette) palette->SetVisible(false);
     if (completePanel && completePanel->gameObject().activeSelf()) completePanel->Hide();
     if (coloringPanel && (!coloringPanel->gameObject().activeSelf() || coloringPanel->IsOpening()))
         coloringPanel->Show();

@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "game/coloring/menus/color_pallete.h"
 #include "game/coloring/menus/coloring_ingame_ui.h"
 #include "game/coloring/menus/coloring_panel.h"
 #include "game/coloring/menus/complete_coloring_panel.h"
@@ -31,17 +32,14 @@ class ColoringScreens : public tt::Component {
 public:
     tt::Handle<ColoringPanel> coloringPanel;
     tt::Handle<ColoringIngameUI> ingameUI;
-    // Always active, so that it has chosen its first colour before a picture opens; hidden by its group.
-    tt::Handle<tt::CanvasGroup> palette;
+    tt::Handle<ColorPallete> palette;
     tt::Handle<CompleteColoringPanel> completePanel;
 
-    void Start() override { ShowPalette(false); }
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void ShowList();
-    void ShowPalette(bool visible);
     std::vector<CallbackId> subscriptions_;
 };
 

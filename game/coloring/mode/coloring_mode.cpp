@@ -71,7 +71,7 @@ ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Tra
     ColoringMode mode;
     mode.controller = BuildColoringWorld(scene, mainCamera);
     GameController* controller = mode.controller.Get();
-    mode.menus = BuildColoringMenus(scene, canvas, mainCamera.transform());
+    mode.menus = BuildColoringMenus(scene, canvas, {.confettiParent = &mainCamera.transform()});
     tt::Handle<ColoringCurtain> curtain = mode.menus.curtain;
     controller->playLoadingLevelColoring = [curtain](float seconds) {
         if (curtain) curtain->PlayLoading(seconds);

@@ -23,7 +23,8 @@ protected:
         canvasObject.AddComponent<tt::RectTransform>();
         canvasObject.AddComponent<tt::Canvas>();
         tt::GameObject& world = tt::GameObject::Create("World");
-        menus = game::BuildColoringMenus(engine.scenes().activeScene(), canvasObject.transform(), world.transform(), 5);
+        menus = game::BuildColoringMenus(engine.scenes().activeScene(), canvasObject.transform(),
+                                         {.confettiParent = &world.transform(), .pictureCount = 5});
         subscription = game::EventController::Instance().OnNotify.Add(
             [this](game::EventName name, const game::EventArgs& args) {
                 posted.push_back(name);
