@@ -215,7 +215,8 @@ void GameController::ReportFinish(bool isDrop) {
 void GameController::OnBackToMenu() {
     if (state_ == ColoringState::Idle) return;
     const bool started = state_ != ColoringState::Loading;
-    if (started) ReportFinish(true);
+    // A finished picture has reported its end already: leaving it is not dropping it.
+    if (state_ == ColoringState::Playing) ReportFinish(true);
     if (cameraController) cameraController->ResetCamera();
     frameMove_.Kill();
     frameSize_.Kill();

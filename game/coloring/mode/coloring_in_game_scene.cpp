@@ -41,9 +41,13 @@ void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Tr
                                                             },
                                                         .back = [bar] { if (bar) bar->BackToMenu(); }});
         ui.screens->RegisterPopup(PopupId::ColoringComplete, {.show = [complete] { if (complete) complete->Show(); },
+                                                              // Back closes it: that is leaving the
+                                                              // picture, as home is (once).
                                                               .close =
                                                                   [complete] {
-                                                                      if (complete) complete->Hide();
+                                                                      if (!complete) return true;
+                                                                      complete->OnHomeBtnClick();
+                                                                      complete->Hide();
                                                                       return true;
                                                                   },
                                                               .modal = false});

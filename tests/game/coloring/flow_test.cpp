@@ -34,6 +34,15 @@ TEST_F(ColoringFlow, EventsAreAcceptedOnlyInTheirState) {
     game::Post(game::StartFillColor{0});  // not playing: nothing recorded
     game::Post(game::FinishColoring{});
     EXPECT_EQ(controller->State(), ColoringState::Idle);
+
+    // A finished picture reports its end once: leaving it afterwards is no drop.
+    Open(1);
+    game::Post(game::FinishColoring{});
+    game::Post(game::FinishColoring{});
+    EXPECT_EQ(controller->State(), ColoringState::Finished);
+    game::Post(game::BackToMenuFromColoring{});
+    EXPECT_EQ(LogCount("action_name=_finish"), 1u);
+    EXPECT_EQ(LogCount("action_name=_quit"), 1u);
 }
 
 TEST_F(ColoringFlow, FillsUndoAndRedo) {
