@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs_command.h"
 #include "engine/storage/storage_paths.h"
+#include "game/ads/ad_services.h"
 #include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
 #include "game/coloring/mode/coloring_scene.h"
@@ -29,8 +30,14 @@ int main(int argc, char** argv) {
     std::string firstScene = "game";
     cli.add_option("--scene", firstScene, "First scene: game (default), demo (the engine demo) or coloring (coloring mode alone)")
         ->check(CLI::IsMember({"game", "demo", "coloring"}));
+    game::AdServicesOptions adsOptions;
+    cli.add_option("--ads", adsOptions.adsFile, "Ad networks and consent settings (JSON; see README \"Ads\")");
+    cli.add_flag("--offline", adsOptions.offline, "Start with the network unreachable");
+    std::string analytics = "available";
+    cli.add_option("--analytics", analytics, "The analytics service: available or unavailable")
+        ->check(CLI::IsMember({"available", "unavailable"}));
     bool grantRewards = false;
-    cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad request succeeds (testing without ads)");
+    cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad fills and pays its reward at once");
     std::string autoplay;
     cli.add_option("--autoplay", autoplay, "Play by itself through injected input: coloring:N (N pictures)");
     tt::PrefsCommand prefsCommand(cli);
@@ -58,6 +65,8 @@ int main(int argc, char** argv) {
         tt::AudioEngine::SetCurrent(std::make_shared<tt::AudioEngine>(tt::CreateDefaultAudioBackend()));
         // The core services survive every scene load, so they go in before the first scene.
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
+        adsOptions.analyticsUnavailable = analytics == "unavailable";
+        game::InstallAdServices(engine.scenes().activeScene(), adsOptions);
         if (firstScene == "coloring" || coloringPictures) {
             game::StartColoringScene(engine, coloringPictures, [&autoplayExit](int code) {
                 autoplayExit = code;

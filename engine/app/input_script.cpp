@@ -146,6 +146,11 @@ ScriptStep ParseStep(const json& step, double& cursor) {
     } else if (action == "screenshot") {
         out.action = ScriptAction::Screenshot;
         out.name = ScreenshotName(step);
+    } else if (action == "network") {
+        out.action = ScriptAction::Network;
+        const std::string state = StringField(step, "state");
+        if (state != "on" && state != "off") throw StepError{"has a \"state\" that is not \"on\" or \"off\""};
+        out.networkOn = state == "on";
     } else {
         throw StepError{"has an unknown \"do\": \"" + action + "\""};
     }

@@ -13,6 +13,7 @@
 //   {"do": "key", "key": "back"}                press and release a key (names as tt::KeyFromName)
 //   {"do": "wait", "seconds": 0.5}              later steps wait this much longer
 //   {"do": "screenshot", "name": "title"}       <screenshot dir>/title.png after the frame is drawn
+//   {"do": "network", "state": "off"|"on"}      forces the network reachability off or back on
 //   {"do": "wheel", "steps": 2, "x": 540, "y": 960}  turn the mouse wheel with the pointer there
 //
 // down/move/up take an optional "finger": 0 (default) or 1, a second finger for pinches.
@@ -32,7 +33,7 @@
 
 namespace tt {
 
-enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot, Wheel };
+enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot, Network, Wheel };
 enum class ScriptSpace { Canvas, World, Screen };
 
 struct GestureShot {
@@ -51,6 +52,7 @@ struct ScriptStep {
     std::string target;  // click
     Key key = Key::Count;
     std::string name;  // screenshot file name, without folder or extension
+    bool networkOn = true;  // network
     int finger = 0;          // down/move/up: 0 or 1
     float wheelSteps = 0.0f;  // wheel
 };

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/services/reachability.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -161,6 +162,10 @@ void ScriptPlayer::Run(const ScriptStep& step, double scriptTime, std::vector<st
             break;
         case ScriptAction::Screenshot:
             screenshots.push_back(step.name);
+            break;
+        case ScriptAction::Network:
+            spdlog::info("Script turns the network {}", step.networkOn ? "on" : "off");
+            Reachability::SetOverride(step.networkOn);
             break;
     }
 }

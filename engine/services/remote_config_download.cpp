@@ -69,8 +69,8 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
-bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes, std::string& body,
-                  std::string& error) {
+bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
+                  std::string& body, std::string& error) {
     const CurlApi* curlApi = Curl(error);
     if (!curlApi) return false;
     const CurlApi& api = *curlApi;

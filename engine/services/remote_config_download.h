@@ -11,7 +11,7 @@ namespace tt {
 // Reads `url` (web protocols only, also after redirects) into `body`; false, with the reason in
 // `error`, on any failure: libcurl missing, a transfer error, a status other than 200, or a body
 // longer than `maxBytes`.
-bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes, std::string& body,
-                  std::string& error);
+bool DownloadText(const std::string& url, std::chrono::milliseconds timeout, std::size_t maxBytes,
+                  std::string& body, std::string& error);
 
 }  // namespace tt

@@ -27,7 +27,8 @@ FetchOutcome ReadSource(const RemoteConfigSettings& settings) {
         return outcome;
     }
     if (source.starts_with("http://") || source.starts_with("https://")) {
-        if (!DownloadText(source, settings.timeout, MAX_REMOTE_CONFIG_BYTES, text, outcome.error)) return outcome;
+        if (!DownloadText(source, settings.timeout, MAX_REMOTE_CONFIG_BYTES, text, outcome.error))
+            return outcome;
     } else {
         const auto path = source.starts_with("file://") ? PathFromFileUrl(source)
                                                         : std::optional<std::filesystem::path>(source);

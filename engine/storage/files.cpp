@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace tt {
@@ -54,7 +54,8 @@ std::optional<pid_t> TemporaryWriter(std::string_view name) {
     const auto allDigits = [](std::string_view s) {
         return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) || !allDigits(rest.substr(dash + 1))) {
+    if (dash == std::string_view::npos || !allDigits(rest.substr(0, dash)) ||
+        !allDigits(rest.substr(dash + 1))) {
         return std::nullopt;
     }
     pid_t pid = 0;
@@ -71,7 +72,8 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& file) {
 // Reads with plain system calls so that nothing throws, and only regular files: a folder reads as an
 // error, and a FIFO or device (which may never end, or never start) is refused before any read.
 template <class Container>
-std::optional<Container> ReadWhole(const std::filesystem::path& file, std::size_t maxBytes, std::string* error) {
+std::optional<Container> ReadWhole(const std::filesystem::path& file, std::size_t maxBytes,
+                                   std::string* error) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         Fail(error, file, "cannot open for reading: " + ErrnoText());
@@ -128,7 +130,8 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::pa
     return ReadWhole<std::vector<std::uint8_t>>(file, maxBytes, error);
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string* error,
+                                        std::size_t maxBytes) {
     return ReadWhole<std::string>(file, maxBytes, error);
 }
 

@@ -47,14 +47,17 @@ void SetError(std::string* error, const char* message) {
 }
 
 std::uint32_t BigEndian32(const std::uint8_t* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
 }
 
 // The size the header chunk (always the first) claims is checked before libpng takes any memory.
 bool WithinMaximum(std::span<const std::uint8_t> bytes, std::string* error) {
-    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;  // libpng refuses it
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return true;  // libpng refuses it
     const std::uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
-    if (width <= MAX_PNG_SIDE && height <= MAX_PNG_SIDE && std::uint64_t{width} * height <= MAX_PNG_PIXELS) return true;
+    if (width <= MAX_PNG_SIDE && height <= MAX_PNG_SIDE && std::uint64_t{width} * height <= MAX_PNG_PIXELS)
+        return true;
     if (error) {
         *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
                  " pixels is larger than the maximum of 4096 x 4096";

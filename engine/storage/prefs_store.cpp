@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -66,7 +66,8 @@ PrefValue ReadValue(sqlite3_stmt* stmt, int column) {
         }
         case SQLITE_FLOAT: {
             const double v = sqlite3_column_double(stmt, column);
-            if (!std::isfinite(v) || std::abs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+            if (!std::isfinite(v) || std::abs(v) <= std::numeric_limits<float>::max())
+                return static_cast<float>(v);
             return ColumnText(stmt, column);
         }
         default:
@@ -81,7 +82,8 @@ int ReadRows(sqlite3* db, const char* sql, PrefValueMap& values) {
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         // A damaged page can yield rows of nothing (a key and value are never NULL in a sound one).
-        if (sqlite3_column_type(select.get(), 0) == SQLITE_NULL || sqlite3_column_type(select.get(), 1) == SQLITE_NULL) {
+        if (sqlite3_column_type(select.get(), 0) == SQLITE_NULL ||
+            sqlite3_column_type(select.get(), 1) == SQLITE_NULL) {
             continue;
         }
         values.insert_or_assign(ColumnText(select.get(), 0), ReadValue(select.get(), 1));
@@ -89,11 +91,15 @@ int ReadRows(sqlite3* db, const char* sql, PrefValueMap& values) {
     return rc;
 }
 
-bool IsDamage(int code) { return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB; }
+bool IsDamage(int code) {
+    return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
 
 enum class Verdict { Sound, Damaged, Unreadable };
 
-Verdict VerdictOf(sqlite3* db) { return IsDamage(sqlite3_errcode(db)) ? Verdict::Damaged : Verdict::Unreadable; }
+Verdict VerdictOf(sqlite3* db) {
+    return IsDamage(sqlite3_errcode(db)) ? Verdict::Damaged : Verdict::Unreadable;
+}
 
 // A truncated or damaged file can read as a whole (the scan just ends early, or never reaches the bad
 // page): "PRAGMA quick_check" looks at every page.
@@ -156,7 +162,8 @@ PrefValueMap ReadPaddedCopy(const std::filesystem::path& from, const std::filesy
     const std::filesystem::path copy = from.string() + ".salvage";
     std::error_code ec;
     std::filesystem::copy_file(from, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    std::filesystem::copy_file(wal, copy.string() + "-wal", std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(wal, copy.string() + "-wal", std::filesystem::copy_options::overwrite_existing,
+                               ec);
     if (std::FILE* out = std::fopen(copy.c_str(), "ab")) {
         for (std::uintmax_t i = 0; i < padding; ++i) std::fputc(fill, out);
         std::fclose(out);
@@ -164,8 +171,9 @@ PrefValueMap ReadPaddedCopy(const std::filesystem::path& from, const std::filesy
     // A header that still counts the pages cut off makes SQLite refuse every read: it is told the
     // size the copy has.
     if (std::FILE* out = std::fopen(copy.c_str(), "r+b"); out && pages > 0) {
-        const unsigned char count[4] = {static_cast<unsigned char>(pages >> 24), static_cast<unsigned char>(pages >> 16),
-                                        static_cast<unsigned char>(pages >> 8), static_cast<unsigned char>(pages)};
+        const unsigned char count[4] = {
+            static_cast<unsigned char>(pages >> 24), static_cast<unsigned char>(pages >> 16),
+            static_cast<unsigned char>(pages >> 8), static_cast<unsigned char>(pages)};
         if (std::fseek(out, 28, SEEK_SET) == 0) std::fwrite(count, 1, sizeof(count), out);
         std::fclose(out);
     } else if (out) {
@@ -274,8 +282,8 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file, 
     return StartOver(file, openError, error);
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::StartOver(const std::filesystem::path& file, const std::string& damage,
-                                                  std::string* error) {
+std::unique_ptr<PrefsStore> PrefsStore::StartOver(const std::filesystem::path& file,
+                                                  const std::string& damage, std::string* error) {
     const std::string what = "damaged store (" + damage + ")";
     std::string problem;
     const auto suffix = MoveAside(file, &problem);

@@ -89,8 +89,8 @@ struct ButtonDef {
     std::string label{};  // empty: no label
     float labelSize = 56.0f;
     Color labelColor = colors::WHITE;
-    std::function<void()> onClick;  // optional; more listeners can be added to the button later
-    bool clickSound = true;         // a ButtonClickSoundEffect with the game's default click
+    std::function<void()> onClick{};  // optional; more listeners can be added to the button later
+    bool clickSound = true;           // a ButtonClickSoundEffect with the game's default click
 };
 
 RectTransform& BuildRect(Scene& scene, Transform& parent, const std::string& name, const RectDef& rect);

@@ -16,6 +16,7 @@ public:
     // The interstitial without the curtain (the curtain calls this when its hold time has passed).
     static void ShowInterstitialDirect(const std::string& position, Action closeAction);
     // A rewarded ad; a failure shows the toast "fail to obtain rewards" before `failAction`.
+    // Exactly one of the two actions runs.
     static void ShowRewarded(const std::string& position, Action succeedAction, Action failAction);
     static bool CanShowIntertialAd();
 
@@ -27,8 +28,10 @@ public:
     // A short on-screen message (the platform toast).
     static void ShowMessage(const std::string& message);
 
-    // Until the ad services are in: every rewarded request succeeds when set (the --grant-rewards switch).
+    // The local mediation network's setting (--grant-rewards, or "grantRewards" in the ads file): every
+    // rewarded ad fills and pays its reward without waiting. Read when the ad services start.
     static void SetGrantRewards(bool grant);
+    static bool GrantRewards();
 };
 
 }  // namespace game

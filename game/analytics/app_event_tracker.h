@@ -4,13 +4,9 @@
 
 #include <string>
 
+#include "game/analytics/analytics_enums.h"
+
 namespace game {
-
-// The ad formats and platforms as the ad-tracking events name them.
-enum class AdFormat { inter, reward_ads, banner, open_ads };
-enum class AdPlatform { Unused, SecondNetwork, Mediation };
-
-enum class LevelMode { _draw_color, _coloring_free };
 
 class AppEventTracker {
 public:

@@ -27,8 +27,8 @@ std::shared_ptr<tt::Texture2D> TextureFromPng(std::span<const std::uint8_t> byte
 
 std::string RegionListProblem(const SpriteDataJson& list) {
     if (list.data.size() > MAX_REGION_COUNT) {
-        return std::to_string(list.data.size()) + " regions, more than the " + std::to_string(MAX_REGION_COUNT) +
-               " a picture can hold";
+        return std::to_string(list.data.size()) + " regions, more than the " +
+               std::to_string(MAX_REGION_COUNT) + " a picture can hold";
     }
     const auto bad = std::find_if_not(list.data.begin(), list.data.end(), IsRegionRecordInRange);
     if (bad != list.data.end()) {

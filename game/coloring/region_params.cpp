@@ -17,10 +17,13 @@ RegionShape RegionShapeOf(const SpriteData& region, int pictureWidth) {
 }
 
 bool IsRegionRecordInRange(const SpriteData& region) {
-    auto inPicture = [](std::int32_t v) { return v >= 0 && v <= static_cast<std::int32_t>(tt::MAX_PNG_SIDE); };
+    auto inPicture = [](std::int32_t v) {
+        return v >= 0 && v <= static_cast<std::int32_t>(tt::MAX_PNG_SIDE);
+    };
     return inPicture(region.startPos.x) && inPicture(region.startPos.y) && inPicture(region.centerPos.x) &&
-           inPicture(region.centerPos.y) && inPicture(region.sizeSprite.x) && inPicture(region.sizeSprite.y) &&
-           inPicture(region.startPos.x + region.sizeSprite.x) && inPicture(region.startPos.y + region.sizeSprite.y);
+           inPicture(region.centerPos.y) && inPicture(region.sizeSprite.x) &&
+           inPicture(region.sizeSprite.y) && inPicture(region.startPos.x + region.sizeSprite.x) &&
+           inPicture(region.startPos.y + region.sizeSprite.y);
 }
 
 bool IsElementRecord(const SpriteData& region) {

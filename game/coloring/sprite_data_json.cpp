@@ -29,9 +29,12 @@ std::int32_t ReadInt(const nlohmann::json& object, std::string_view key) {
     // Clamped, not converted: a number beyond 32 bits (or 1e300) must not wrap into a plausible one.
     const double number = value->is_number_float() ? value->get<double>() : 0.0;
     if (value->is_number_float() && !std::isfinite(number)) return 0;
-    constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min(), HIGH = std::numeric_limits<std::int32_t>::max();
-    if (value->is_number_float()) return static_cast<std::int32_t>(std::clamp(number, double(LOW), double(HIGH)));
-    if (value->is_number_unsigned()) return static_cast<std::int32_t>(std::min<std::uint64_t>(value->get<std::uint64_t>(), HIGH));
+    constexpr std::int64_t LOW = std::numeric_limits<std::int32_t>::min(),
+                           HIGH = std::numeric_limits<std::int32_t>::max();
+    if (value->is_number_float())
+        return static_cast<std::int32_t>(std::clamp(number, double(LOW), double(HIGH)));
+    if (value->is_number_unsigned())
+        return static_cast<std::int32_t>(std::min<std::uint64_t>(value->get<std::uint64_t>(), HIGH));
     return static_cast<std::int32_t>(std::clamp(value->get<std::int64_t>(), LOW, HIGH));
 }
 

@@ -12,6 +12,10 @@ std::optional<system_clock::time_point> Compose(int year, int month, int day, in
     if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60) {
         return std::nullopt;
     }
+    // The clock counts nanoseconds in 64 bits (about 1678 to 2261): a date outside would overflow.
+    static const sys_days first = ceil<days>(system_clock::time_point::min());
+    static const sys_days last = floor<days>(system_clock::time_point::max());
+    if (sys_days(date) <= first || sys_days(date) >= last) return std::nullopt;
     return sys_days(date) + hours(hour) + minutes(minute) + seconds(second);
 }
 

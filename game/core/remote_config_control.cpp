@@ -113,7 +113,8 @@ void Accept(const ConfigField& field, Number& held, Number candidate, const char
         held = candidate;
         return;
     }
-    tt::log::Warn("{} value of \"{}\" ({}) is below {}: kept {}", origin, field.key, candidate, field.least, held);
+    tt::log::Warn("{} value of \"{}\" ({}) is below {}: kept {}", origin, field.key, candidate, field.least,
+                  held);
 }
 
 }  // namespace
@@ -191,7 +192,9 @@ void RemoteConfigControl::RefrectProperties() {
         const tt::ConfigValue value = Service().GetValue(field.key);
         // A server text that does not read as the key's type keeps the value held now.
         std::visit(Overloaded{[&](int* v) { Accept(field, *v, NarrowToInt(value.LongValue(*v)), "Remote"); },
-                              [&](float* v) { Accept(field, *v, NarrowToFloat(value.DoubleValue(*v), *v), "Remote"); },
+                              [&](float* v) {
+                                  Accept(field, *v, NarrowToFloat(value.DoubleValue(*v), *v), "Remote");
+                              },
                               [&](std::string* v) { *v = value.StringValue(); }},
                    field.value);
     }
@@ -233,15 +236,19 @@ void RemoteConfigControl::SaveData() {
 
 void RemoteConfigControl::LoadCachedData() {
     for (const ConfigField& field : Fields()) {
-        std::visit(Overloaded{[&](int* v) { Accept(field, *v, tt::PlayerPrefs::GetInt(field.key, *v), "Cached"); },
-                              [&](float* v) { Accept(field, *v, tt::PlayerPrefs::GetFloat(field.key, *v), "Cached"); },
-                              [&](std::string* v) { *v = tt::PlayerPrefs::GetString(field.key, *v); }},
-                   field.value);
+        std::visit(
+            Overloaded{
+                [&](int* v) { Accept(field, *v, tt::PlayerPrefs::GetInt(field.key, *v), "Cached"); },
+                [&](float* v) { Accept(field, *v, tt::PlayerPrefs::GetFloat(field.key, *v), "Cached"); },
+                [&](std::string* v) { *v = tt::PlayerPrefs::GetString(field.key, *v); }},
+            field.value);
     }
     ParseData();
     ParseIdAdmobBidding();
 }
 
-void RemoteConfigControl::RestoreDefaults() { RemoteValues::Reset(); }
+void RemoteConfigControl::RestoreDefaults() {
+    RemoteValues::Reset();
+}
 
 }  // namespace game

@@ -35,11 +35,13 @@ std::chrono::sys_days UtcDate(std::chrono::system_clock::time_point time) {
 void KeepStoredProfileAside(const std::string& what) {
     tt::PlayerPrefs::Store().KeepAside(USER_DATA_KEY);
     if (tt::PlayerPrefs::Save()) {
-        tt::log::Error("Stored \"{}\" {}; kept the stored value under \"{}\"", USER_DATA_KEY, what, USER_DATA_BAD_KEY);
+        tt::log::Error("Stored \"{}\" {}; kept the stored value under \"{}\"", USER_DATA_KEY, what,
+                       USER_DATA_BAD_KEY);
     } else {
-        tt::log::Error("Stored \"{}\" {}; its copy under \"{}\" could not be saved yet and is saved with the "
-                       "next save of the profile",
-                       USER_DATA_KEY, what, USER_DATA_BAD_KEY);
+        tt::log::Error(
+            "Stored \"{}\" {}; its copy under \"{}\" could not be saved yet and is saved with the "
+            "next save of the profile",
+            USER_DATA_KEY, what, USER_DATA_BAD_KEY);
     }
 }
 

@@ -63,7 +63,8 @@ bool ReadInt(const Json& value, int& out, int least, bool& changed) {
 
 class Reader {
 public:
-    Reader(const Json& j, std::string_view prefix, ProfileIssues* issues) : j_(j), prefix_(prefix), issues_(issues) {}
+    Reader(const Json& j, std::string_view prefix, ProfileIssues* issues)
+        : j_(j), prefix_(prefix), issues_(issues) {}
 
     // Reads `key` into `out` when present with a usable type; otherwise `out` keeps its value and,
     // when the key was present, the field is noted.

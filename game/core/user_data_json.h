@@ -4,9 +4,8 @@
 // keeps the default. Every field read otherwise than as stored is noted in `issues`.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +23,16 @@ void to_json(nlohmann::ordered_json& j, const UserData& v);
 // Paths of the fields that could not be used as stored ("level", "adsData.rewardedAdCounters[2]").
 using ProfileIssues = std::vector<std::string>;
 
-void ReadLenient(const nlohmann::json& j, GalleryData& v, ProfileIssues* issues = nullptr, std::string_view path = "");
-void ReadLenient(const nlohmann::json& j, SkinPenData& v, ProfileIssues* issues = nullptr, std::string_view path = "");
+void ReadLenient(const nlohmann::json& j, GalleryData& v, ProfileIssues* issues = nullptr,
+                 std::string_view path = "");
+void ReadLenient(const nlohmann::json& j, SkinPenData& v, ProfileIssues* issues = nullptr,
+                 std::string_view path = "");
 void ReadLenient(const nlohmann::json& j, RewardedAdCounter& v, ProfileIssues* issues = nullptr,
                  std::string_view path = "");
-void ReadLenient(const nlohmann::json& j, AdsData& v, ProfileIssues* issues = nullptr, std::string_view path = "");
-void ReadLenient(const nlohmann::json& j, UserData& v, ProfileIssues* issues = nullptr, std::string_view path = "");
+void ReadLenient(const nlohmann::json& j, AdsData& v, ProfileIssues* issues = nullptr,
+                 std::string_view path = "");
+void ReadLenient(const nlohmann::json& j, UserData& v, ProfileIssues* issues = nullptr,
+                 std::string_view path = "");
 
 // The stored profile text read leniently; nothing when it is not a JSON object (or nests deeper
 // than any profile).

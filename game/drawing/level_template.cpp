@@ -38,7 +38,8 @@ struct Budget {
     void AddSamples(double count) {
         samples += count;
         if (!(samples <= MAX_TEMPLATE_SAMPLES)) {
-            throw std::invalid_argument("would sample more than " + std::to_string(MAX_TEMPLATE_SAMPLES) + " points");
+            throw std::invalid_argument("would sample more than " + std::to_string(MAX_TEMPLATE_SAMPLES) +
+                                        " points");
         }
     }
 };
@@ -121,7 +122,8 @@ ColorAreaPoints ReadColorAreaPoints(const json& value, Budget& budget) {
 // Length of the control polygon, in the world units of a spline scaled by `scale`.
 double PolygonLength(const std::vector<ControlPoint>& points, bool closed, double scale) {
     double length = 0;
-    for (std::size_t i = 1; i < points.size(); ++i) length += glm::distance(points[i - 1].position, points[i].position);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += glm::distance(points[i - 1].position, points[i].position);
     if (closed && points.size() > 1) length += glm::distance(points.back().position, points.front().position);
     return length * scale;
 }
@@ -163,7 +165,8 @@ SplineData ReadSpline(const json& value, Budget& budget, int depth = 1, double s
         spline.galleryAreaExtension = gallery;
     }
     if (value.contains("children")) {
-        for (const json& child : value["children"]) spline.children.push_back(ReadSpline(child, budget, depth + 1, scale));
+        for (const json& child : value["children"])
+            spline.children.push_back(ReadSpline(child, budget, depth + 1, scale));
     }
     return spline;
 }
@@ -218,7 +221,8 @@ Spline SplineData::Build(const Transform2D& parent) const {
 std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::string& error) {
     try {
         if (!tt::JsonDepthWithin(text, MAX_TEMPLATE_JSON_DEPTH)) {
-            throw std::invalid_argument("nested deeper than " + std::to_string(MAX_TEMPLATE_JSON_DEPTH) + " levels");
+            throw std::invalid_argument("nested deeper than " + std::to_string(MAX_TEMPLATE_JSON_DEPTH) +
+                                        " levels");
         }
         const json root = json::parse(text);
         if (!root.is_object()) throw std::invalid_argument("a template is a JSON object");

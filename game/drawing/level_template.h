@@ -84,8 +84,8 @@ struct LevelTemplate {
 inline constexpr int MAX_SPLINE_DEPTH = 8;  // a top-level spline is depth 1, its children 2, ...
 inline constexpr std::size_t MAX_TEMPLATE_SPLINES = 1000;
 inline constexpr std::size_t MAX_TEMPLATE_POINTS = 50000;  // control and check points together
-inline constexpr double MAX_TEMPLATE_SAMPLES = 500000;       // curve samples, estimated before sampling
-inline constexpr double MAX_TEMPLATE_COORDINATE = 1e6;       // every number read as a position or size
+inline constexpr double MAX_TEMPLATE_SAMPLES = 500000;     // curve samples, estimated before sampling
+inline constexpr double MAX_TEMPLATE_COORDINATE = 1e6;     // every number read as a position or size
 
 // Reads a template; on malformed JSON, a value of the wrong type, or a template beyond the bounds
 // above returns nothing and describes the fault in `error`.

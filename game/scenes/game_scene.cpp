@@ -7,6 +7,7 @@
 #include "game/coloring/flow/data_controller.h"
 #include "game/coloring/mode/coloring_in_game_scene.h"
 #include "game/startup/game_scene_wiring.h"
+#include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void BuildGameScene(tt::Scene& scene) {
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
     const UiRefs ui = BuildUi(scene, canvas.transform());
+    BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
     BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
     WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded});
 }

@@ -10,11 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto script = tt::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto script =
+        tt::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!script) {
         FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos);
         return 0;
     }
-    for (std::size_t i = 1; i < script->steps.size(); ++i) FUZZ_CHECK(script->steps[i].time >= script->steps[i - 1].time);
+    for (std::size_t i = 1; i < script->steps.size(); ++i)
+        FUZZ_CHECK(script->steps[i].time >= script->steps[i - 1].time);
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& record : list->data) {
         if (game::IsElementRecord(record)) {
             FUZZ_CHECK(game::IsRegionRecordInRange(record));
-            const game::RegionShape shape = game::RegionShapeOf(record, 1 + record.startPos.x + record.sizeSprite.x);
+            const game::RegionShape shape =
+                game::RegionShapeOf(record, 1 + record.startPos.x + record.sizeSprite.x);
             FUZZ_CHECK(shape.radius >= 0);
         }
         if (usable) FUZZ_CHECK(game::IsRegionRecordInRange(record));

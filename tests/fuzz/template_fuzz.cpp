@@ -21,14 +21,16 @@ void Walk(const game::SplineData& spline, const game::Transform2D& parent, int d
     ++totals.splines;
     const game::Spline built = spline.Build(parent);
     totals.samples += built.Samples().size();
-    for (const auto& child : spline.children) Walk(child, parent.Compose(spline.transform), depth + 1, totals);
+    for (const auto& child : spline.children)
+        Walk(child, parent.Compose(spline.transform), depth + 1, totals);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
-    const auto level = game::ParseLevelTemplate(std::string_view(reinterpret_cast<const char*>(data), size), error);
+    const auto level =
+        game::ParseLevelTemplate(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!level) {
         FUZZ_CHECK(!error.empty());
         return 0;

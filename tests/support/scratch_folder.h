@@ -15,7 +15,8 @@ namespace tt_test {
 class ScratchFolder {
 public:
     explicit ScratchFolder(std::string_view name) {
-        std::string pattern = (std::filesystem::path(testing::TempDir()) / (std::string(name) + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::path(testing::TempDir()) / (std::string(name) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a folder like " << pattern;
         path_ = pattern;
     }

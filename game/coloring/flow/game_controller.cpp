@@ -157,7 +157,7 @@ tt::Routine GameController::SnapshotAfterFill(float delay) {
 
 tt::Routine GameController::InterstitialAfterFill(float delay) {
     co_await tt::WaitForSeconds(delay);
-    AdsUtility::ShowInterstitial("fill_color", {});
+    if (requestInterstitial) requestInterstitial("fill_color");
 }
 
 void GameController::OnChooseColor(const tt::Color& color) {
@@ -166,7 +166,7 @@ void GameController::OnChooseColor(const tt::Color& color) {
     if (state_ != ColoringState::Playing) return;
     ++data.changeColorCount;
     if (IsMultipleOf(data.changeColorCount, RemoteConfigControl::chooseColorShowAdStep))
-        AdsUtility::ShowInterstitial("choose_color", {});
+        if (requestInterstitial) requestInterstitial("choose_color");
 }
 
 void GameController::Reapply(const StateColorChange& state, bool undone) {

@@ -18,6 +18,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/coloring/flow/capture_picture.h"
 #include "game/coloring/flow/data_controller.h"
+#include "game/ads/ads_utility.h"
 #include "game/coloring/level_loader.h"
 #include "game/core/multicast_action.h"
 
@@ -41,6 +42,10 @@ public:
     // The coloring curtain: shown while a picture loads (duration in seconds), lifted when it is ready.
     std::function<void(float)> playLoadingLevelColoring;
     std::function<void(float)> completeLoadingLevel;
+    // How the mode's interstitials ("fill_color", "choose_color") are asked for: the ad facade.
+    std::function<void(const std::string& placement)> requestInterstitial = [](const std::string& placement) {
+        AdsUtility::ShowInterstitial(placement, {});
+    };
 
     DataController* Data() const { return DataController::Instance(); }
     GameData& CurrentGameData() const { return Data()->gameData; }

@@ -44,7 +44,7 @@ GalleryData* GalleryPlay::FindData(const std::string& id) {
 }
 
 void GalleryPlay::Start() {
-    loadListener_ = On<LoadLevelGallery>([this](const LoadLevelGallery& e) { OnLoadLevelGallery(e.id, e.step); });
+    loadListener_ = On<game::LoadLevelGallery>([this](const game::LoadLevelGallery& e) { OnLoadLevelGallery(e.id, e.step); });
     choosePenListener_ = StatExtension::OnChoosePen.Add([this] { ReloadPencil(); });
 }
 

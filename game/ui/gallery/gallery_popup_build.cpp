@@ -46,7 +46,7 @@ GalleryItemFrame& BuildFrame(tt::Scene& scene, tt::Transform& list, const Galler
     auto& button = BuildButton(scene, list, {.name = gallery_names::GalleryFrameName(item.idGallery),
                                              .rect = Centered(CELL),
                                              .color = FRAME_COLORS[index % FRAME_COLORS.size()],
-                                             .cornerRadius = 56, .onClick = nullptr});
+                                             .cornerRadius = 56});
     auto* frame = button.gameObject().AddComponent<GalleryItemFrame>();
     frame->sprites = std::move(sprites);
     tt::Transform& t = button.transform();
@@ -79,6 +79,7 @@ GalleryItemFrame& BuildFrame(tt::Scene& scene, tt::Transform& list, const Galler
     frame->lockByLevelsText = levelText;
     tt::Text* adText = nullptr;
     frame->unlockByAds = &BuildLock(scene, t, "AdLock", PURPLE, "ad", &adText);
+    frame->unlockByAds->GetComponent<tt::UIImage>()->color = AD_VEIL;
     adText->text = "Watch to open";
     adText->fontSize = 48;
     tt::Handle<GalleryItemFrame> handle(frame);
@@ -131,6 +132,7 @@ GalleryPopup& BuildGalleryPopup(tt::Scene& scene, tt::Transform& popupCanvas, tt
     // Off until shown: the popup wires its frames when it first becomes active, once they all exist.
     frame.root->SetActive(false);
     auto* popup = frame.root->AddComponent<GalleryPopup>();
+    popup->canvasGroup = frame.root->GetComponent<tt::CanvasGroup>();
     popup->rectTransform = frame.card;
     popup->levelGalleryUICollection = collection;
 

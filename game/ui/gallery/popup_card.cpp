@@ -2,21 +2,15 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/ui_build.h"
-#include "game/drawing/sprite_library.h"
 
 namespace game::popup_look {
 
 using namespace tt::ui;
 
-std::shared_ptr<tt::Sprite> Icon(const std::string& name) {
-    static SpriteLibrary icons;
-    return icons.Get("sprites/ui/" + name + ".png");
-}
-
 tt::Button& BuildIconButton(tt::Scene& scene, tt::Transform& parent, const std::string& name, glm::vec2 anchor,
                             glm::vec2 offset, float size, tt::Color color, const std::string& icon) {
     auto& button = BuildButton(scene, parent, {.name = name, .rect = At(anchor, {size, size}, offset), .color = color,
-                                               .cornerRadius = size / 2, .onClick = nullptr});
+                                               .cornerRadius = size / 2});
     BuildImage(scene, button.transform(), {.name = "Icon", .rect = Centered(glm::vec2(size * 0.62f)),
                                            .sprite = Icon(icon), .preserveAspect = true});
     return button;

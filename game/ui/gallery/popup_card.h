@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/ui_style.h"
 
 namespace tt {
 class GameObject;
@@ -19,24 +20,24 @@ class Transform;
 
 namespace game::popup_look {
 
-inline const tt::Color INK = tt::ColorFromHex("#3B3355");
-inline const tt::Color INK_SOFT = tt::ColorFromHex("#7A7290");
-inline const tt::Color SHADOW{0.23f, 0.20f, 0.33f, 0.16f};
-inline const tt::Color DIM{0.16f, 0.13f, 0.25f, 0.45f};
-inline const tt::Color LOCK_VEIL{0.23f, 0.20f, 0.33f, 0.62f};
-inline const tt::Color BAND = tt::ColorFromHex("#FFE1EE");
-inline const tt::Color GREEN = tt::ColorFromHex("#3FAF5A");
-inline const tt::Color PINK = tt::ColorFromHex("#F47FB8");
-inline const tt::Color SKY = tt::ColorFromHex("#4FB3F6");
-inline const tt::Color PURPLE = tt::ColorFromHex("#8E5CE6");
-inline const tt::Color ORANGE = tt::ColorFromHex("#F59B2F");
-inline const tt::Color YELLOW = tt::ColorFromHex("#FFD23F");
-inline const tt::Color TRACK = tt::ColorFromHex("#E6E1EE");
-
-inline constexpr float CARD_RADIUS = 72.0f;
-
-// A menu icon ("sprites/ui/NAME.png"); null (logged once) when the content has none.
-std::shared_ptr<tt::Sprite> Icon(const std::string& name);
+// The menus' palette and icons, and the few colours only these popups use.
+using ui_style::BUTTON_RADIUS;
+using ui_style::CARD_RADIUS;
+using ui_style::DIM;
+using ui_style::GREEN;
+using ui_style::Icon;
+using ui_style::INK;
+using ui_style::INK_SOFT;
+using ui_style::ORANGE;
+using ui_style::PINK;
+using ui_style::PURPLE;
+using ui_style::SHADOW;
+using ui_style::SKY;
+using ui_style::YELLOW;
+inline const tt::Color BAND = ui_style::BACKGROUND_TOP;
+inline const tt::Color LOCK_VEIL{0.23f, 0.20f, 0.33f, 0.62f};  // over a locked picture or pen
+inline const tt::Color AD_VEIL{0.56f, 0.36f, 0.90f, 0.30f};     // lighter: the prize shows through
+inline const tt::Color TRACK = tt::ColorFromHex("#E6E1EE");    // the empty part of a progress bar
 
 struct PopupCard {
     tt::GameObject* root = nullptr;  // the backdrop, with a canvas group

@@ -45,7 +45,7 @@ PencilSkin& BuildSlot(tt::Scene& scene, tt::Transform& list, const PenSkinItem& 
                                .gameObject();
     auto& face = BuildButton(scene, root.transform(), {.name = "Face", .rect = Stretch(),
                                                        .color = SLOT_COLORS[index % SLOT_COLORS.size()],
-                                                       .cornerRadius = 48, .onClick = nullptr});
+                                                       .cornerRadius = 48});
     slot->button = &face;
     slot->imagePen = &BuildImage(scene, face.transform(), {.name = "Pen", .rect = Centered({150, 280}),
                                                            .preserveAspect = true});
@@ -54,6 +54,7 @@ PencilSkin& BuildSlot(tt::Scene& scene, tt::Transform& list, const PenSkinItem& 
                                                              .fontSize = 46, .color = tt::colors::WHITE});
     slot->unlockLevel = &level;
     slot->unlockAds = &BuildVeil(scene, face.transform(), "AdLock", PURPLE, "ad");
+    slot->unlockAds->GetComponent<tt::UIImage>()->color = AD_VEIL;
     auto& adIcon = BuildImage(scene, face.transform(), {.name = "AdIcon", .rect = At({1, 1}, {84, 84}, {-36, -36}),
                                                         .color = YELLOW, .cornerRadius = 42});
     BuildImage(scene, adIcon.transform(), {.name = "Icon", .rect = Centered({56, 56}), .sprite = Icon("play"),
@@ -78,6 +79,7 @@ SkinPopup& BuildSkinPopup(tt::Scene& scene, tt::Transform& popupCanvas,
                                      gallery_names::SKIN_CLOSE_BUTTON);
     frame.root->SetActive(false);  // wires its slots when first shown
     auto* popup = frame.root->AddComponent<SkinPopup>();
+    popup->canvasGroup = frame.root->GetComponent<tt::CanvasGroup>();
     popup->rectTransform = frame.card;
     popup->levelGalleryUICollection = collection;
     tt::GameObject& decor = BuildPanel(scene, frame.card->transform(), {.name = "Stars", .rect = Top({SKIN_CARD.x, 180}, -90),
@@ -104,6 +106,7 @@ SkinPopup& BuildSkinPopup(tt::Scene& scene, tt::Transform& popupCanvas,
     }
     tt::Handle<SkinPopup> self(popup);
     frame.close->onClick.AddListener([self] { if (self) self->Close(); });
+    popup->closeButton = frame.close;
     return *popup;
 }
 
@@ -115,6 +118,7 @@ UnlockPenPopup& BuildUnlockPenPopup(tt::Scene& scene, tt::Transform& popupCanvas
     frame.close->gameObject().SetActive(false);  // Next and "No, thanks" close it
     frame.root->SetActive(false);
     auto* popup = frame.root->AddComponent<UnlockPenPopup>();
+    popup->canvasGroup = frame.root->GetComponent<tt::CanvasGroup>();
     popup->levelGalleryUICollection = collection;
     popup->sprites = std::move(sprites);
     tt::Transform& card = frame.card->transform();

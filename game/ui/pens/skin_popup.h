@@ -31,6 +31,7 @@ public:
     bool canClose = false;
     glm::vec2 shownPosition{0.0f}, hiddenPosition{0.0f};
     tt::Handle<tt::Button> settingButton;
+    tt::Handle<tt::Button> closeButton;
 
     void Awake() override;
     void OnEnable() override;

@@ -78,6 +78,7 @@ TEST(InputScript, BadScriptsAreRefusedWithTheStepNamed) {
             Case{R"([{"do": "screenshot", "name": "../escape"}])", "plain file name"},
             Case{R"([{"do": "screenshot", "name": "a/b"}])", "plain file name"},
             Case{R"([3])", "not an object"},
+            Case{R"([{"do": "network", "state": "maybe"}])", "\"on\" or \"off\""},
             Case{R"([{"do": "drag", "points": [[1, 2]], "seconds": 1}])", "at least two"},
             Case{R"([{"do": "drag", "points": "a", "seconds": 1}])", "at least two"},
             Case{R"([{"do": "drag", "points": [[1, 2], [3]], "seconds": 1}])", "not [x, y]"},

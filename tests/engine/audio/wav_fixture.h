@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "tests/support/scratch_folder.h"
 
 namespace tt::testing {
 
@@ -49,14 +50,13 @@ inline std::vector<std::uint8_t> MakeWav(double seconds, int frequency = 8000, i
 // A sine tone encoded as OGG Vorbis, or nothing where sox cannot write one.
 inline std::optional<std::vector<std::uint8_t>> MakeOggTone(const std::string& fileStem, double seconds,
                                                              int frequency) {
-    const auto file = std::filesystem::temp_directory_path() / (fileStem + ".ogg");
+    const tt_test::ScratchFolder folder("found_audio_" + fileStem);  // two runs at once must not share it
+    const auto file = folder / (fileStem + ".ogg");
     const std::string command = "sox -q -n -r " + std::to_string(frequency) + " -c 1 '" + file.string() +
                                 "' synth " + std::to_string(seconds) + " sine 440 2>/dev/null";
     if (std::system(command.c_str()) != 0) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    in.close();
-    std::filesystem::remove(file);
     return bytes;
 }
 

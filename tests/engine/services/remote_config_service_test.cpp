@@ -1,8 +1,7 @@
 #include "engine/services/remote_config_service.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -115,7 +114,8 @@ TEST_F(RemoteConfigServiceTest, UnreachableOrBrokenSourcesFailWithReasonError) {
         {"not an object", (dir / "array.json").string(), Make::File, "[1,2,3]", "not a JSON object"},
         {"refused connection", "http://127.0.0.1:9/config.json", Make::Nothing, "", "127.0.0.1"},
         // Printing nested values recurses once per level: this used to overflow the worker's stack.
-        {"nested 100000 deep", (dir / "deep.json").string(), Make::File, "{\"a\":" + deep + "}", "nested deeper"},
+        {"nested 100000 deep", (dir / "deep.json").string(), Make::File, "{\"a\":" + deep + "}",
+         "nested deeper"},
         {"over 1 MiB", (dir / "large.json").string(), Make::File,
          "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
         {"a folder", (dir / "folder.json").string(), Make::Folder, "", "folder"},
@@ -192,7 +192,8 @@ TEST_F(RemoteConfigServiceTest, WebSourcesAreReadWithinTheSameBounds) {
     };
     const Case cases[] = {
         {"a plain answer", R"({"levelRateData":"5|12"})", ""},
-        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}", "nested deeper"},
+        {"nested 100000 deep", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper"},
         {"over 1 MiB", "{\"a\":\"" + std::string(tt::MAX_REMOTE_CONFIG_BYTES, 'x') + "\"}", "larger than"},
     };
     for (const auto& c : cases) {

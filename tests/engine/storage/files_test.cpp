@@ -1,3 +1,5 @@
+#include "engine/storage/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,7 +10,6 @@
 #include <thread>
 
 #include "engine/storage/file_request.h"
-#include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/storage_paths.h"
 #include "tests/support/scratch_folder.h"
@@ -16,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
 
 TEST(Files, AtomicWriteReplacesContentsAndLeavesNoTemporaryFiles) {
     const tt_test::ScratchFolder dir("found_files_test_atomic");
@@ -50,7 +50,7 @@ TEST(Files, ReadsThatCannotSucceedAreErrorsNamingTheFile) {
     };
     const Case cases[] = {
         {"/nonexistent/file.bin", tt::NO_READ_LIMIT, "cannot open"},
-        {dir.path(), tt::NO_READ_LIMIT, "folder"},  // used to throw std::ios_failure
+        {dir.path(), tt::NO_READ_LIMIT, "folder"},                // used to throw std::ios_failure
         {dir / "fifo", tt::NO_READ_LIMIT, "not a regular file"},  // nobody writes: used to block
         {"/dev/zero", tt::NO_READ_LIMIT, "not a regular file"},   // never ends
         {dir / "ten.txt", 9, "larger than 9 bytes"},
@@ -74,13 +74,12 @@ TEST(Files, TemporariesOfWritersNoLongerRunningAreRemovedOthersStay) {
     if (gone == 0) ::_exit(0);
     ::waitpid(gone, nullptr, 0);
     const std::string dead = std::to_string(gone), alive = std::to_string(::getpid());
-    const std::vector<std::string> stale = {".shot.png.tmp-" + dead + "-0", ".a.b.tmp-x.png.tmp-" + dead + "-12"};
-    const std::vector<std::string> kept = {".shot.png.tmp-" + alive + "-0",  // a write in progress
-                                           "shot.png.tmp-" + dead + "-0",    // not of our naming
-                                           ".shot.png.tmp-" + dead + "-",
-                                           ".shot.png.tmp-" + dead,
-                                           ".shot.png.tmp-1x-2",
-                                           "shot.png"};
+    const std::vector<std::string> stale = {".shot.png.tmp-" + dead + "-0",
+                                            ".a.b.tmp-x.png.tmp-" + dead + "-12"};
+    const std::vector<std::string> kept = {
+        ".shot.png.tmp-" + alive + "-0",  // a write in progress
+        "shot.png.tmp-" + dead + "-0",    // not of our naming
+        ".shot.png.tmp-" + dead + "-",   ".shot.png.tmp-" + dead, ".shot.png.tmp-1x-2", "shot.png"};
     for (const auto& name : stale) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
     for (const auto& name : kept) ASSERT_TRUE(tt::WriteTextFileAtomic(dir / name, "x"));
     EXPECT_EQ(tt::RemoveStaleTemporaries(dir), 2);

@@ -121,12 +121,16 @@ TEST(PngCodec, PicturesAboveTheMaximumAreRefusedFromTheirHeader) {
         bool tooLarge;
     };
     // 16384 x 16384 from a file of a few bytes used to take gigabytes and seconds before failing.
-    const Case cases[] = {{16384, 16384, true}, {8192, 2049, true}, {16385, 1, true}, {4096, 4096, false},
+    const Case cases[] = {{16384, 16384, true},
+                          {8192, 2049, true},
+                          {16385, 1, true},
+                          {4096, 4096, false},
                           {16384, 1024, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         std::string error;
-        EXPECT_FALSE(tt::DecodePng(tt_test::PngClaimingSize(c.width, c.height), &error));  // the pixels are missing anyway
+        EXPECT_FALSE(tt::DecodePng(tt_test::PngClaimingSize(c.width, c.height),
+                                   &error));  // the pixels are missing anyway
         EXPECT_EQ(error.find("larger than the maximum") != std::string::npos, c.tooLarge) << error;
     }
 }

@@ -23,7 +23,8 @@ void RawSql(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
 }
@@ -34,7 +35,8 @@ std::optional<std::string> RawRead(const fs::path& file, const std::string& key)
     std::optional<std::string> value;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1;", -1, &stmt, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1;", -1, &stmt, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(stmt) == SQLITE_ROW) {
                 value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
@@ -46,13 +48,16 @@ std::optional<std::string> RawRead(const fs::path& file, const std::string& key)
     return value;
 }
 
-std::string Profile() { return "{\"level\":57,\"name\":\"" + std::string(300, 'p') + "\"}"; }
+std::string Profile() {
+    return "{\"level\":57,\"name\":\"" + std::string(300, 'p') + "\"}";
+}
 
 // A store of several pages: the profile among 600 other values.
 void WriteManyPageStore(const fs::path& file) {
     auto store = tt::PrefsStore::Open(file);
     ASSERT_TRUE(store);
-    for (int i = 0; i < 600; ++i) store->SetString("xkey" + std::to_string(1000 + i), std::string(60, 'a' + i % 26));
+    for (int i = 0; i < 600; ++i)
+        store->SetString("xkey" + std::to_string(1000 + i), std::string(60, 'a' + i % 26));
     store->SetString("user_data", Profile());
     ASSERT_TRUE(store->Flush());
 }
@@ -140,8 +145,9 @@ TEST(PrefsDamage, ValuesOfAnotherStorageTypeAreReadWhereClearAndKeptAsideBeforeB
     const tt_test::ScratchFolder dir("found_prefs_types");
     const fs::path file = dir / "prefs.sqlite";
     tt::PrefsStore::Open(file).reset();
-    RawSql(file, "INSERT INTO prefs VALUES ('user_data', CAST('{\"level\":3}' AS BLOB)), ('sound', '0'), "
-                 "('music', 1.0), ('vibrate', 'loud'), ('level', 57), ('huge', 12345678901), ('name', 'x');");
+    RawSql(file,
+           "INSERT INTO prefs VALUES ('user_data', CAST('{\"level\":3}' AS BLOB)), ('sound', '0'), "
+           "('music', 1.0), ('vibrate', 'loud'), ('level', 57), ('huge', 12345678901), ('name', 'x');");
     auto store = tt::PrefsStore::Open(file);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetString("user_data"), "{\"level\":3}");  // was skipped, then overwritten
@@ -188,7 +194,9 @@ TEST(PrefsDamage, DumpPrintsTextThatIsNotUtf8InsteadOfAborting) {
     app.parse(5, argv);
     std::ostringstream out, err;
     EXPECT_EQ(command.Run(out, err), 0);
-    EXPECT_EQ(out.str(), "{\"user_data.bad\":\"{\\\"name\\\":\\\"\xef\xbf\xbd\xef\xbf\xbd\\\"}\",\"\xef\xbf\xbd\":\"1\"}\n");
+    EXPECT_EQ(
+        out.str(),
+        "{\"user_data.bad\":\"{\\\"name\\\":\\\"\xef\xbf\xbd\xef\xbf\xbd\\\"}\",\"\xef\xbf\xbd\":\"1\"}\n");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "engine/storage/prefs_store.h"
 
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <sstream>
 

@@ -20,6 +20,7 @@
 #include "engine/storage/storage_paths.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/mode/coloring_mode.h"
+#include "game/analytics/tracker.h"
 #include "game/coloring/region_params.h"
 #include "game/core/events.h"
 #include "tests/game/coloring/test_pictures.h"
@@ -54,8 +55,10 @@ protected:
         tt::Graphics::SetDevice(&device);
         tt::Screen::SetSize(540, 960);
         tt::Input::Reset();
+        game::Tracker::SetReady(true);
     }
     void TearDown() override {
+        game::Tracker::SetReady(false);
         tt::Input::Reset();
         tt::Graphics::SetDevice(nullptr);
         fs::remove_all(root);
@@ -110,6 +113,13 @@ protected:
     float Shown(int element) {
         const glm::ivec2 p = game::RegionDataPixel(element);
         return controller->CurrentLevel()->ColorContainer()->maskTexture->GetPixel(p.x, p.y).a;
+    }
+    // Analytics events sent whose line holds `part` ("\"_quit\"").
+    std::size_t AnalyticsCount(const std::string& part) const {
+        const std::string text = tt::ReadTextFile(tt::DataDir() / "analytics.jsonl").value_or("");
+        std::size_t count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
     }
     std::size_t LogCount(const std::string& part) const {
         std::size_t count = 0;

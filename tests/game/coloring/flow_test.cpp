@@ -20,12 +20,12 @@ TEST_F(ColoringFlow, EventsAreAcceptedOnlyInTheirState) {
     Tick(20);
     ASSERT_EQ(controller->State(), ColoringState::Playing);
     EXPECT_EQ(LogCount("filePath = "), 1u);
-    EXPECT_EQ(LogCount("action_name=_start"), 1u);
+    EXPECT_EQ(AnalyticsCount("\"_start\""), 1u);
 
     game::Post(game::BackToMenuFromColoring{});
     game::Post(game::BackToMenuFromColoring{});
     EXPECT_EQ(controller->State(), ColoringState::Idle);
-    EXPECT_EQ(LogCount("action_name=_quit"), 1u);
+    EXPECT_EQ(AnalyticsCount("\"_quit\""), 1u);
     // Leaving without a fill saves the empty record and writes no picture.
     EXPECT_EQ(SaveFileText(),
               R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{}}}}}})");
@@ -41,8 +41,8 @@ TEST_F(ColoringFlow, EventsAreAcceptedOnlyInTheirState) {
     game::Post(game::FinishColoring{});
     EXPECT_EQ(controller->State(), ColoringState::Finished);
     game::Post(game::BackToMenuFromColoring{});
-    EXPECT_EQ(LogCount("action_name=_finish"), 1u);
-    EXPECT_EQ(LogCount("action_name=_quit"), 1u);
+    EXPECT_EQ(AnalyticsCount("\"_finish\""), 1u);
+    EXPECT_EQ(AnalyticsCount("\"_quit\""), 1u);
 }
 
 TEST_F(ColoringFlow, FillsUndoAndRedo) {
@@ -81,6 +81,9 @@ TEST_F(ColoringFlow, InterstitialsArePacedByFillsAndColourChoices) {
     game::RemoteConfigControl::coloringShowAdStep = 7;
     game::RemoteConfigControl::chooseColorShowAdStep = 5;
     Build();
+    std::vector<std::string> requests;
+    controller->requestInterstitial = [&](const std::string& placement) { requests.push_back(placement); };
+    auto count = [&](const char* placement) { return std::count(requests.begin(), requests.end(), placement); };
     Open(1);
     const tt::Color colors[] = {RED, BLUE};
     for (int i = 1; i <= 14; ++i) {
@@ -90,13 +93,13 @@ TEST_F(ColoringFlow, InterstitialsArePacedByFillsAndColourChoices) {
         game::Post(game::Forward{});
         TickFor(i == 7 ? 0.45 : 0.55);
         if (i == 7) {
-            EXPECT_EQ(LogCount("\"fill_color\""), 0u);  // 0.4 s fill + 0.1 s
+            EXPECT_EQ(count("fill_color"), 0);  // 0.4 s fill + 0.1 s
             TickFor(0.1);
-            EXPECT_EQ(LogCount("\"fill_color\""), 1u);
+            EXPECT_EQ(count("fill_color"), 1);
         }
     }
-    EXPECT_EQ(LogCount("\"fill_color\""), 2u);
-    EXPECT_EQ(LogCount("\"choose_color\""), 2u);  // choices 5 and 10
+    EXPECT_EQ(count("fill_color"), 2);
+    EXPECT_EQ(count("choose_color"), 2);  // choices 5 and 10
 }
 
 TEST_F(ColoringFlow, SnapshotsBelongToTheirPicture) {

@@ -1,8 +1,10 @@
 // Level file names and paths, region list reading, and the loader's sequence up to LoadLevelComplete.
+#include "game/coloring/level_files.h"
+
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <thread>
 
@@ -10,7 +12,6 @@
 #include "engine/storage/files.h"
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/png_codec.h"
-#include "game/coloring/level_files.h"
 #include "game/coloring/level_loader.h"
 #include "game/coloring/region_params.h"
 #include "game/core/event_controller.h"
@@ -102,8 +103,9 @@ TEST(RegionList, RecordsWithNumbersBeyondAnyPictureAreRefusedBeforeAnyArithmetic
         EXPECT_EQ(game::IsElementRecord(c.record), c.element);
         EXPECT_EQ(game::RegionListProblem({{c.record}}).empty(), c.inRange);
     }
-    EXPECT_NE(game::RegionListProblem({std::vector<SpriteData>(game::MAX_REGION_COUNT + 1)}).find("more than"),
-              std::string::npos);
+    EXPECT_NE(
+        game::RegionListProblem({std::vector<SpriteData>(game::MAX_REGION_COUNT + 1)}).find("more than"),
+        std::string::npos);
     // Numbers beyond 32 bits are clamped when read, not wrapped into plausible ones.
     const auto list = game::ParseSpriteDataJson(
         R"({"data": [{"startPos": {"x": 4294967297, "y": -1e300}, "centerPos": {"x": 1e300, "y": 2.5}}]})");

@@ -34,7 +34,8 @@ TEST_F(ProfileTest, FieldsOfAnotherJsonTypeAreReadWhereClearAndTheOriginalIsKept
         {R"({"level":"57 levels","session":3})", 1, 3, true},
         {R"({"level":57,"session":3,"name":7})", 57, 3, true},
         {R"({"level":57,"session":3,"unlockGalleryList":[1,"two",3]})", 57, 3, true},
-        {R"({"level":57,"session":3,"adsData":{"rewardedAdCounters":[{"id":"pen","count":"x"}]}})", 57, 3, true},
+        {R"({"level":57,"session":3,"adsData":{"rewardedAdCounters":[{"id":"pen","count":"x"}]}})", 57, 3,
+         true},
         {R"({"level":57,"session":3,"userType":9})", 57, 3, true},
     };
     for (const auto& c : cases) {
@@ -52,7 +53,8 @@ TEST_F(ProfileTest, FieldsOfAnotherJsonTypeAreReadWhereClearAndTheOriginalIsKept
         if (c.keptAside) {
             EXPECT_EQ(tt::PlayerPrefs::GetString("user_data.bad"), c.stored);
             ASSERT_FALSE(log.lines().empty());
-            EXPECT_NE(log.lines()[0].text.find("kept the stored value under \"user_data.bad\""), std::string::npos)
+            EXPECT_NE(log.lines()[0].text.find("kept the stored value under \"user_data.bad\""),
+                      std::string::npos)
                 << log.lines()[0].text;
         }
     }
@@ -62,7 +64,8 @@ TEST_F(ProfileTest, FieldsOfAnotherJsonTypeAreReadWhereClearAndTheOriginalIsKept
 void StoreRaw(const std::filesystem::path& file, const char* valueSql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    const std::string sql = std::string("INSERT OR REPLACE INTO prefs VALUES ('user_data', ") + valueSql + ");";
+    const std::string sql =
+        std::string("INSERT OR REPLACE INTO prefs VALUES ('user_data', ") + valueSql + ");";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }

@@ -181,8 +181,9 @@ TEST_F(RemoteConfigControlTest, FloatValuesOutsideTheFloatRangeAreClampedAndNonN
 }
 
 TEST_F(RemoteConfigControlTest, ValuesOutsideTheirSensibleRangeKeepTheHeldValueWithALogLine) {
-    UseSource(R"({"checkInternetInterval":-5,"skipLevelCooldown":0,"interstitialAds_Interval":-1,)"
-              R"("timeReloadBannerAdmob":0,"taichi_Threshold":-0.5,"bannerCollapAd_Interval":0,"modetesting":-3})");
+    UseSource(
+        R"({"checkInternetInterval":-5,"skipLevelCooldown":0,"interstitialAds_Interval":-1,)"
+        R"("timeReloadBannerAdmob":0,"taichi_Threshold":-0.5,"bannerCollapAd_Interval":0,"modetesting":-3})");
     tt::LogCapture log;
     int done = 0;
     FetchOnce(done);

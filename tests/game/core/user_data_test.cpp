@@ -168,9 +168,18 @@ TEST(DateTimeText, ReadsWhatItWritesAndCommonVariants) {
         bool readsAsInstant;
     };
     const Case cases[] = {
-        {"2026-12-23T18:05:09Z", true}, {"2026-12-23 18:05:09", true}, {"2026-12-23T18:05:09.1234567Z", true},
-        {"12/23/2026 6:05:09 PM", true}, {"12/23/2026 18:05:09", true}, {"", false},
-        {"yesterday", false},            {"2026-13-23T18:05:09Z", false}, {"2026-12-23T18:05:09+02:00", false},
+        {"2026-12-23T18:05:09Z", true},
+        {"2026-12-23 18:05:09", true},
+        {"2026-12-23T18:05:09.1234567Z", true},
+        {"12/23/2026 6:05:09 PM", true},
+        {"12/23/2026 18:05:09", true},
+        {"", false},
+        {"yesterday", false},
+        {"2026-13-23T18:05:09Z", false},
+        {"2026-12-23T18:05:09+02:00", false},
+        // Beyond what the clock can count (found by fuzzing: the conversion overflowed).
+        {"12/22/2826 18:04:11", false},
+        {"1500-01-01T00:00:00Z", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -23,7 +23,9 @@ std::string Nested(int depth) {
     return R"({"colorSplines": [)" + text + "]}";
 }
 
-std::string OneSpline(const std::string& spline) { return R"({"outlineSplines": [)" + spline + "]}"; }
+std::string OneSpline(const std::string& spline) {
+    return R"({"outlineSplines": [)" + spline + "]}";
+}
 
 TEST(LevelTemplateBounds, RefusesTemplatesBeyondItsBoundsWithAReason) {
     struct Case {
@@ -35,11 +37,13 @@ TEST(LevelTemplateBounds, RefusesTemplatesBeyondItsBoundsWithAReason) {
         {"children 15000 deep", Nested(15000), "nested deeper than"},
         {"children one too deep", Nested(MAX_SPLINE_DEPTH + 1), "children nested deeper than 8"},
         {"10000 colour splines",
-         R"({"colorSplines": [)" + Repeated(R"({"points": [[0, 0], [1, 1]]})", 10000) + "]}", "more than 1000 splines"},
-        {"too many control points", OneSpline(R"({"points": [)" + Repeated("[0, 0]", 50001) + "]}"), "points"},
+         R"({"colorSplines": [)" + Repeated(R"({"points": [[0, 0], [1, 1]]})", 10000) + "]}",
+         "more than 1000 splines"},
+        {"too many control points", OneSpline(R"({"points": [)" + Repeated("[0, 0]", 50001) + "]}"),
+         "points"},
         {"too many check points",
-         R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"points": [)" + Repeated("[1, 1]", 50001) +
-             "]}}]}",
+         R"({"colorSplines": [{"points": [[0, 0]], "colorAreaPoints": {"points": [)" +
+             Repeated("[1, 1]", 50001) + "]}}]}",
          "points"},
         {"coordinates of 1e7", OneSpline(R"({"points": [[0, 0], [1e7, 1e7]]})"), "out of range"},
         {"a coordinate beyond float", OneSpline(R"({"points": [[0, 0], [1e300, 0]]})"), "out of range"},
@@ -67,7 +71,8 @@ TEST(LevelTemplateBounds, AcceptsTemplatesAtItsBounds) {
     ASSERT_TRUE(deepest) << error;
     EXPECT_EQ(deepest->colorSplines.at(0).children.at(0).children.size(), 1u);
     EXPECT_TRUE(ParseLevelTemplate(
-        OneSpline(R"({"density": 100, "points": [[-1e3, 0], [1e3, 0]], "transform": {"position": [1e6, -1e6]}})"),
+        OneSpline(
+            R"({"density": 100, "points": [[-1e3, 0], [1e3, 0]], "transform": {"position": [1e6, -1e6]}})"),
         error))
         << error;
 }

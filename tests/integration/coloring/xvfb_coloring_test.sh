@@ -48,12 +48,14 @@ window="$(timeout 20 xdotool search --sync --onlyvisible --name "Trace & Tint" |
 [ -n "$window" ] || fail "the game window did not appear"
 sleep 1.5
 
-# The first entry of the list (canvas (196, 1444) of 1080 x 1920, in a 540 x 960 window).
+# The first entry of the list (canvas (196, 1444) of 1080 x 1920, in a 540 x 960 window); an opened
+# picture is in the save file within a second.
+opened() { grep -q '"1":{"category"' "$work/data/ZaverUdodSaveData.json" 2>/dev/null; }
 for attempt in 1 2 3; do
     xdotool mousemove --window "$window" 98 258 click 1
-    if wait_for 5 grep -q "action_name=_start" "$work/game.log"; then break; fi
+    if wait_for 5 opened; then break; fi
 done
-grep -q "action_name=_start" "$work/game.log" || fail "picture 1 did not open"
+opened || fail "picture 1 did not open"
 sleep 2.5  # the curtain lifts
 
 # Zoom in over the car, drag the picture to the left, then tap inside a car window.

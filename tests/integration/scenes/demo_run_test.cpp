@@ -175,6 +175,16 @@ TEST_F(DemoRunTest, LogLevelChoosesTheLinesShown) {
     EXPECT_NE(RunTracetint(Run({"--headless", "--frames", "2", "--log-level", "loud"})).exitCode, 0);
 }
 
+// A first launch of the game (the boot scene) leaves the loading screen by posting PlayDrawingMode,
+// within the 8 s of its bar and at most 20 s of waits: 112 frames of a quarter second.
+TEST_F(DemoRunTest, DebugLogShowsEveryBusPostByName) {
+    const ProcessResult run = tt::testing::RunProcess(
+        Run({TRACETINT, "--headless", "--fixed-dt", "0.25", "--frames", "160", "--log-level", "debug"}),
+        QUIET_AUDIO);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[debug] Event PlayDrawingMode\n"), std::string::npos) << run.output;
+}
+
 TEST_F(DemoRunTest, FindsTheBuiltContentWithoutBeingTold) {
     const ProcessResult run = RunTracetint(Run({"--headless", "--frames", "2", "--log-level", "debug"}));
     const std::string content = (fs::path(TT_BINARY_DIR) / "content").lexically_normal().string();
@@ -193,9 +203,9 @@ TEST_F(DemoRunTest, RunsWithoutContentAndStopsAfterItsFrames) {
 
 TEST_F(DemoRunTest, SigtermEndsTheRunCleanly) {
     const fs::path log = dir / "out.log";
-    auto child =
-        tt::testing::ChildProcess::Start({TRACETINT, "--scene", "demo", "--headless", "--data-dir", (dir / "data").string()},
-                                         {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
+    auto child = tt::testing::ChildProcess::Start(
+        {TRACETINT, "--scene", "demo", "--headless", "--data-dir", (dir / "data").string()},
+        {.environment = {"SDL_AUDIODRIVER=dummy"}, .stdoutFile = log});
     // Wait until the loop runs (the first frames log nothing; give it a moment to open the context).
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_TRUE(child.Signal(SIGTERM));
