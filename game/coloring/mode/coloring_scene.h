@@ -12,7 +12,7 @@
 
 namespace game {
 
-inline constexpr int COLORING_SCENE = 2;
+inline constexpr int COLORING_SCENE = 3;  // after the boot, game and demo scenes
 
 void BuildColoringScene(tt::Scene& scene);
 

@@ -189,7 +189,7 @@ TEST_F(ColoringRun, ProgressSurvivesAKillAtAnyMoment) {
     std::map<int, std::set<int>> confirmed;  // level -> elements filled long enough before a kill
     for (int round = 0; round < KillRounds(); ++round) {
         int output = -1;
-        const pid_t pid = Start({"--headless", "--autoplay", "coloring:3", "--data-dir", (dir / "data").string(),
+        const pid_t pid = Start({"--headless", "--autoplay", "coloring:24", "--data-dir", (dir / "data").string(),
                                  "--content-dir", CONTENT},
                                 output);
         ASSERT_GT(pid, 0);
