@@ -38,7 +38,7 @@ struct SecondNetworkSettings {
 };
 
 struct ConsentSettings {
-    bool required = true;       // the form is needed before ads may be requested
+    bool required = false;      // the form is needed before ads may be requested
     double latency = 0.3;       // seconds of each consent request
     std::string error;          // non-empty: the information update fails with this message
     std::string preset;         // "accept" or "decline": answer the form without showing it (tests)

@@ -5,6 +5,14 @@
 
 namespace tt {
 
+namespace {
+// Calls a copy of the handler: a handler may destroy the unit (and with it the original) while it runs.
+template <class F, class... Args>
+void Call(const F& handler, Args&&... args) {
+    if (F copy = handler) copy(std::forward<Args>(args)...);
+}
+}  // namespace
+
 BannerAdUnit::BannerAdUnit(std::string network, std::string unitId, AdFormatSettings settings, AdRuntime& runtime,
                            AdFormatSettings collapsibleSettings)
     : network_(std::move(network)),
@@ -47,14 +55,14 @@ void BannerAdUnit::Load(bool collapsible) {
         if (!*alive || generation != generation_) return;
         if (!fills) {
             const AdError error{online ? "No fill" : "No internet connection", ""};
-            Emit("bannerLoadFailed", [this, alive, error] { if (*alive && events.loadFailed) events.loadFailed(error); },
+            Emit("bannerLoadFailed", [this, alive, error] { if (*alive) Call(events.loadFailed, error); },
                  {{"error", error.message}});
             return;
         }
         loaded_ = true;
         paid_ = false;
         const AdInfo info = Info();
-        Emit("bannerLoaded", [this, alive, info] { if (*alive && events.loaded) events.loaded(info); },
+        Emit("bannerLoaded", [this, alive, info] { if (*alive) Call(events.loaded, info); },
              {{"collapsible", collapsible_}});
     });
 }
@@ -68,23 +76,23 @@ void BannerAdUnit::Show() {
         bannerEvents.clicked = [this, alive = alive_] {
             if (!*alive) return;
             const AdInfo info = Info();
-            Emit("bannerClicked", [this, alive, info] { if (*alive && events.clicked) events.clicked(info); });
+            Emit("bannerClicked", [this, alive, info] { if (*alive) Call(events.clicked, info); });
             // The click opens the advertiser's page: the game leaves and comes back.
             runtime_.PauseApp(true);
             runtime_.scheduler->After(0.5, [this, alive] { if (*alive) runtime_.PauseApp(false); });
         };
         bannerEvents.collapsed = [this, alive = alive_] {
             if (!*alive) return;
-            Emit("bannerFullScreenClosed", [this, alive] { if (*alive && events.fullScreenClosed) events.fullScreenClosed(); });
+            Emit("bannerFullScreenClosed", [this, alive] { if (*alive) Call(events.fullScreenClosed); });
         };
         presenter->ShowBanner({Current().networkName, collapsible_}, std::move(bannerEvents));
     }
     if (collapsible_)
-        Emit("bannerFullScreenOpened", [this, alive = alive_] { if (*alive && events.fullScreenOpened) events.fullScreenOpened(); });
+        Emit("bannerFullScreenOpened", [this, alive = alive_] { if (*alive) Call(events.fullScreenOpened); });
     if (!paid_) {
         paid_ = true;
         const AdInfo info = Info();
-        Emit("bannerRevenuePaid", [this, alive = alive_, info] { if (*alive && events.revenuePaid) events.revenuePaid(info); },
+        Emit("bannerRevenuePaid", [this, alive = alive_, info] { if (*alive) Call(events.revenuePaid, info); },
              {{"revenue", info.revenue}, {"networkName", info.networkName}});
     }
 }

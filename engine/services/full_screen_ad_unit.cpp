@@ -5,6 +5,14 @@
 
 namespace tt {
 
+namespace {
+// Calls a copy of the handler: a handler may destroy the unit (and with it the original) while it runs.
+template <class F, class... Args>
+void Call(const F& handler, Args&&... args) {
+    if (F copy = handler) copy(std::forward<Args>(args)...);
+}
+}  // namespace
+
 FullScreenAdUnit::FullScreenAdUnit(std::string network, std::string format, std::string adFormat,
                                    std::string unitId, AdFormatSettings settings, AdRuntime& runtime)
     : network_(std::move(network)),
@@ -49,13 +57,13 @@ void FullScreenAdUnit::Load() {
             ready_ = true;
             loadedAt_ = runtime_.scheduler->Now();
             const AdInfo info = Info("");
-            Emit("loaded", [this, alive, info] { if (*alive && events.loaded) events.loaded(info); },
+            Emit("loaded", [this, alive, info] { if (*alive) Call(events.loaded, info); },
                  {{"format", format_}});
             return;
         }
         const AdError error{online ? "No fill" : "No internet connection",
                             online ? "no fill" : "network unreachable"};
-        Emit("loadFailed", [this, alive, error] { if (*alive && events.loadFailed) events.loadFailed(error); },
+        Emit("loadFailed", [this, alive, error] { if (*alive) Call(events.loadFailed, error); },
              {{"format", format_}, {"error", error.message}});
     });
 }
@@ -68,25 +76,25 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         const AdError error{ready_ ? "Display failed" : "Ad not ready", ready_ ? "display failed" : "not loaded"};
         ready_ = false;
         Emit("displayFailed",
-             [this, alive = alive_, error, info] { if (*alive && events.displayFailed) events.displayFailed(error, info); },
+             [this, alive = alive_, error, info] { if (*alive) Call(events.displayFailed, error, info); },
              {{"placement", placement}, {"error", error.message}});
         return;
     }
     ready_ = false;
     runtime_.PauseApp(true);
-    Emit("displayed", [this, alive = alive_, info] { if (*alive && events.displayed) events.displayed(info); },
+    Emit("displayed", [this, alive = alive_, info] { if (*alive) Call(events.displayed, info); },
          {{"placement", placement}});
-    Emit("revenuePaid", [this, alive = alive_, info] { if (*alive && events.revenuePaid) events.revenuePaid(info); },
+    Emit("revenuePaid", [this, alive = alive_, info] { if (*alive) Call(events.revenuePaid, info); },
          {{"placement", placement}, {"revenue", info.revenue}, {"networkName", info.networkName}});
 
     auto rewarded = [this, alive = alive_, info, placement] {
         if (!*alive || format_ != "rewarded") return;
-        Emit("rewardReceived", [this, alive, info] { if (*alive && events.rewardReceived) events.rewardReceived(info); },
+        Emit("rewardReceived", [this, alive, info] { if (*alive) Call(events.rewardReceived, info); },
              {{"placement", placement}});
     };
     auto closed = [this, alive = alive_, info, placement] {
         if (!*alive) return;
-        Emit("hidden", [this, alive, info] { if (*alive && events.hidden) events.hidden(info); },
+        Emit("hidden", [this, alive, info] { if (*alive) Call(events.hidden, info); },
              {{"placement", placement}});
         // The resume follows the close callback, as the activity comes back after the ad's window goes.
         runtime_.Deliver([this, alive] {
@@ -96,7 +104,7 @@ void FullScreenAdUnit::Show(const std::string& placement) {
     HouseAdEvents houseEvents;
     houseEvents.clicked = [this, alive = alive_, info, placement] {
         if (*alive)
-            Emit("clicked", [this, alive, info] { if (*alive && events.clicked) events.clicked(info); },
+            Emit("clicked", [this, alive, info] { if (*alive) Call(events.clicked, info); },
                  {{"placement", placement}});
     };
     houseEvents.countdownDone = rewarded;

@@ -108,8 +108,9 @@ void InstallAdServices(tt::Scene& scene, const AdServicesOptions& options) {
     tt::DontDestroyOnLoad(ConsentPopup::Build(scene).gameObject());
 }
 
-void BuildConsentStep(tt::Scene& gameScene) {
-    gameScene.CreateObject("ConsentController").AddComponent<ConsentController>();
+void BuildConsentStep(tt::Scene& gameScene, std::function<void()> onConsentDone) {
+    gameScene.CreateObject("ConsentController").AddComponent<ConsentController>()->onConsentDone =
+        std::move(onConsentDone);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // once, before the first scene, from main.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,7 @@ struct AdServicesOptions {
 void InstallAdServices(tt::Scene& scene, const AdServicesOptions& options);
 
 // The consent step of the game scene: when the scene starts it settles consent, then starts the
-// connectivity loop and both ad channels and raises ConsentController::OnConsentDone. One call in the
-// game scene's assembly.
-void BuildConsentStep(tt::Scene& gameScene);
+// connectivity loop and both ad channels and runs `onConsentDone` (the rest of start-up).
+void BuildConsentStep(tt::Scene& gameScene, std::function<void()> onConsentDone);
 
 }  // namespace game

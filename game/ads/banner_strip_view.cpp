@@ -38,14 +38,14 @@ BannerStripView& BannerStripView::Build(tt::Scene& scene) {
         if (self.events_.clicked) self.events_.clicked();
     });
     self.picture_ = &ui::BuildImage(scene, strip.transform(),
-                                    {.name = "BannerPicture", .rect = ui::At({0.0f, 0.5f}, {130.0f, 130.0f}, {100.0f, 0.0f}),
+                                    {.name = "BannerPicture", .rect = ui::At({0.0f, 0.5f}, {100.0f, 100.0f}, {90.0f, 0.0f}),
                                      .preserveAspect = true});
     self.pictureRect_ = &self.picture_->rectTransform();
-    ui::BuildText(scene, strip.transform(), {.name = "BannerTitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 80.0f}, {40.0f, 20.0f}),
-                                             .text = "Play coloring mode!", .fontSize = 52.0f,
+    ui::BuildText(scene, strip.transform(), {.name = "BannerTitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 70.0f}, {40.0f, 16.0f}),
+                                             .text = "Play coloring mode!", .fontSize = 46.0f,
                                              .color = tt::ColorFromHex("#FF6F61")});
-    ui::BuildText(scene, strip.transform(), {.name = "BannerSubtitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 60.0f}, {40.0f, -40.0f}),
-                                             .text = "Ad \u2022 Trace & Tint", .fontSize = 36.0f,
+    ui::BuildText(scene, strip.transform(), {.name = "BannerSubtitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 50.0f}, {40.0f, -34.0f}),
+                                             .text = "Ad \u2022 Trace & Tint", .fontSize = 32.0f,
                                              .color = tt::ColorFromHex("#8A8FA8"), .weight = tt::FontWeight::Regular});
     tt::Button& collapse = ui::BuildButton(scene, strip.transform(),
                                            {.name = ads_names::BANNER_COLLAPSE,
@@ -71,9 +71,9 @@ bool BannerStripView::IsShowing() const { return strip_->activeSelf(); }
 
 void BannerStripView::Layout() {
     stripRect_->sizeDelta.y = large_ ? COLLAPSIBLE_HEIGHT : STRIP_HEIGHT;
-    const float side = large_ ? 300.0f : 130.0f;
+    const float side = large_ ? 300.0f : 100.0f;
     pictureRect_->sizeDelta = {side, side};
-    pictureRect_->anchoredPosition = {large_ ? 200.0f : 100.0f, 0.0f};
+    pictureRect_->anchoredPosition = {large_ ? 200.0f : 90.0f, 0.0f};
     collapse_->SetActive(large_);
 }
 

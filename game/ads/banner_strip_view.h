@@ -15,7 +15,8 @@ namespace game {
 
 class BannerStripView : public tt::Component, public tt::BannerPresenter {
 public:
-    static constexpr float STRIP_HEIGHT = 170.0f;
+    // A phone banner is 50 dp tall: about 130 units of the 1080-wide canvas.
+    static constexpr float STRIP_HEIGHT = 130.0f;
     static constexpr float COLLAPSIBLE_HEIGHT = 600.0f;
 
     // The banner's canvas, hidden; installs it as the banner presenter.

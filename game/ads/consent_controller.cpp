@@ -60,11 +60,10 @@ void ConsentController::GatherConsent(std::function<void(std::optional<std::stri
 void ConsentController::Continue(std::optional<std::string> error) {
     if (continued_) return;
     continued_ = true;
-    isDoneConsent = true;
     if (auto* watchdog = InternetConnectionManager::Instance()) watchdog->StartCheckInternetLoop();
     if (auto* mediation = AdManager::Instance()) mediation->Initialize();
     if (auto* second = AdsManagerAdmob::Instance()) second->Initialize();
-    OnConsentDone.Invoke();
+    if (onConsentDone) onConsentDone();
 
     UserData& user = UserData::Current();
     if (!user.hasGivenConsent && tt::Reachability::IsReachable()) {

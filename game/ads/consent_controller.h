@@ -1,6 +1,6 @@
 // The consent step of start-up. When the game scene starts it gathers the player's consent (unless
 // offline or already given), then releases the rest of start-up: the connectivity loop, both ad
-// channels and the first loading screen (OnConsentDone). The player's real choice is stored: a decline
+// channels and the first loading screen (onConsentDone). The player's real choice is stored: a decline
 // keeps hasGivenConsent false, an error leaves it unset so the form returns next launch, and the step
 // gives up after GIVE_UP_SECONDS and goes on as "not given". A decline still goes on into the game.
 #pragma once
@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "game/core/multicast_action.h"
 
 namespace game {
 
@@ -18,10 +17,8 @@ class ConsentController : public tt::Component {
 public:
     static constexpr double GIVE_UP_SECONDS = 10.0;
 
-    // Set when the consent step has settled (the loading screen waits for it).
-    static inline bool isDoneConsent = false;
-    // Raised once when the step settles: the loading screen starts its first loading here.
-    static inline MulticastAction<> OnConsentDone;
+    // Runs once when the step settles: the start-up flow marks consent done and starts the first loading.
+    std::function<void()> onConsentDone;
 
     void Start() override;
 

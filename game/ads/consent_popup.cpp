@@ -11,7 +11,8 @@ namespace game {
 
 namespace {
 constexpr int CONSENT_SORTING_ORDER = 1100;
-}
+ConsentPopup* instance = nullptr;
+}  // namespace
 
 ConsentPopup& ConsentPopup::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
@@ -55,12 +56,22 @@ ConsentPopup& ConsentPopup::Build(tt::Scene& scene) {
     return self;
 }
 
-void ConsentPopup::OnDestroy() { tt::ConsentService::Instance().SetPresenter(nullptr); }
+ConsentPopup* ConsentPopup::Instance() { return instance; }
+void ConsentPopup::Awake() { instance = this; }
+
+void ConsentPopup::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    tt::ConsentService::Instance().SetPresenter(nullptr);
+}
 
 bool ConsentPopup::IsShowing() const { return popup_->activeSelf(); }
 
 void ConsentPopup::ShowConsentForm(std::function<void(bool accepted)> onChoice) {
     onChoice_ = std::move(onChoice);
+    if (!open || !open()) Display();
+}
+
+void ConsentPopup::Display() {
     popup_->SetActive(true);
     if (auto* group = popup_->GetComponent<tt::CanvasGroup>()) {
         group->alpha = 0.0f;
@@ -70,6 +81,7 @@ void ConsentPopup::ShowConsentForm(std::function<void(bool accepted)> onChoice) 
 
 void ConsentPopup::Answer(bool accepted) {
     popup_->SetActive(false);
+    if (closed) closed();
     if (auto choice = std::exchange(onChoice_, nullptr)) choice(accepted);
 }
 

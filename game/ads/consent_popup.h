@@ -18,9 +18,19 @@ public:
     // The popup's canvas, hidden; installs it as the consent service's form.
     static ConsentPopup& Build(tt::Scene& scene);
 
+    static ConsentPopup* Instance();
+
     void ShowConsentForm(std::function<void(bool accepted)> onChoice) override;
     bool IsShowing() const;
+    // Puts the form on screen (the screen manager's show hook when it manages the popup).
+    void Display();
 
+    // Set by the scene whose screen manager stacks the popup: `open` asks it to show the form (false:
+    // the popup shows by itself), `closed` tells it the player has answered.
+    std::function<bool()> open;
+    std::function<void()> closed;
+
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -89,6 +89,8 @@ void AppEventTracker::PushEvent_LoadingScreenEnd() {
     Tracker::LogEvent(Feature_LOADING_SCREEN{LOADING_ACTION::_end, SCREEN_NAME::_start_game});
 }
 
+void AppEventTracker::LogEventML(const std::string& eventName) { Tracker::LogEventML(eventName); }
+
 void AppEventTracker::PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName) {
     Tracker::LogEvent(Feature_CLICK_BUTTON{buttonName, position, std::to_string(level)});
 }

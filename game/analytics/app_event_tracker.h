@@ -19,6 +19,8 @@ public:
     static void PushEvent_LoadingScreenStart();
     static void PushEvent_LoadingScreenEnd();
     static void PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName);
+    // A named event without parameters ("LevelStatus_End_3").
+    static void LogEventML(const std::string& eventName);
 
     static void PushEvent_Ad_Request(AdFormat format, AdPlatform platform);
     static void PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform, const std::string& networkName,

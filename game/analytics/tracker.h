@@ -16,6 +16,9 @@ namespace game {
 
 class Tracker {
 public:
+    // How long start-up waits for analytics before it goes on without it.
+    static constexpr double READY_FALLBACK_SECONDS = 3.0;
+
     static inline MulticastAction<> OnReady;
     static bool IsReady() { return ready; }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/toast.h"
 #include "engine/ui/ui_build.h"
+#include "game/analytics/tracker.h"
 #include "game/startup/first_loading.h"
 #include "game/startup/game_manager.h"
 #include "game/startup/loading_controller.h"
@@ -86,7 +87,12 @@ void BuildBootScene(tt::Scene& scene) {
     tt::DontDestroyOnLoad(toast);
 
     InstallClickSounds(scene);
-    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    auto* manager = scene.CreateObject("GameManager").AddComponent<GameManager>();
+    // Analytics that never reports ready must not keep the remote configuration from starting.
+    manager->isServicesReady = [] { return Tracker::IsReady(); };
+    manager->onServicesReady = [](std::function<void()> ready) {
+        Tracker::WhenReadyOrAfter(Tracker::READY_FALLBACK_SECONDS, std::move(ready));
+    };
 }
 
 }  // namespace game

@@ -20,8 +20,9 @@ void CompleteFirstLoading(LoadingController& loading, bool waitTimedOut) {
     tt::Handle<LoadingController> self(&loading);
     auto reveal = [self] {
         if (self) self->Deactivate();
-        AdsUtility::SetBannerVisible(true);
+        // Completed first, so the banner shown next is allowed on screen.
         LoadingController::IsFirstLoadingCompleted = true;
+        AdsUtility::SetBannerVisible(true);
     };
     if (waitTimedOut) AdsUtility::ShowMessage(SLOW_LOADING_MESSAGE);
 

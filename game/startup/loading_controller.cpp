@@ -30,10 +30,10 @@ tt::Routine LoadingController::LoadingRoutine(float loadingTime) {
     timedOut_ = false;
     if (LoadingBar* bar = loadingBar.Get()) bar->PlayLoading(loadingTime, 1.0f);
     co_await tt::WaitForSeconds(loadingTime);
-    co_await WaitFor("consent", isDoneConsent);
-    co_await WaitFor("coloring thumbnails", isAllThumbnailLoaded);
-    co_await WaitFor("drawing level window", isLevelDrawGroupLoaded);
-    co_await WaitFor("game scene", [] { return IsFirstSceneLoaded; });
+    co_await WaitFor("consent", &isDoneConsent);
+    co_await WaitFor("coloring thumbnails", &isAllThumbnailLoaded);
+    co_await WaitFor("drawing level window", &isLevelDrawGroupLoaded);
+    co_await WaitFor("game scene", &isSceneLoaded_);
     currentWait_.clear();
     std::function<void()> completed = std::move(OnLoadingCompleted);
     OnLoadingCompleted = nullptr;
@@ -41,21 +41,22 @@ tt::Routine LoadingController::LoadingRoutine(float loadingTime) {
     StopDecor();
 }
 
-tt::Routine LoadingController::WaitFor(std::string name, std::function<bool()> ready) {
-    if (!ready) co_return;
+tt::Routine LoadingController::WaitFor(const char* name, const std::function<bool()>* ready) {
+    if (!*ready) co_return;
     currentWait_ = name;
     const double start = tt::Time::unscaledTimeAsDouble();
     co_await tt::WaitUntil([ready, start] {
-        return ready() || tt::Time::unscaledTimeAsDouble() - start >= WAIT_LIMIT_SECONDS;
+        return (*ready)() || tt::Time::unscaledTimeAsDouble() - start >= WAIT_LIMIT_SECONDS;
     });
-    if (!ready()) {
+    if (!(*ready)()) {
         tt::log::Warn("Loading: gave up waiting for the {} after {} s", name, WAIT_LIMIT_SECONDS);
         timedOut_ = true;
     }
 }
 
 tt::Routine LoadingController::LoadSceneRoutine(int buildIndex) {
-    co_await tt::WaitFor(gameObject().engine().scenes().LoadSceneAsync(buildIndex));
+    const std::shared_ptr<tt::AsyncOperation> load = gameObject().engine().scenes().LoadSceneAsync(buildIndex);
+    co_await tt::WaitFor(load);
     IsFirstSceneLoaded = true;
 }
 
@@ -112,7 +113,7 @@ void LoadingController::PlayLoadingLevelDraw() {
 tt::Routine LoadingController::DrawCurtainRoutine() {
     if (LoadingBar* bar = loadingBar.Get()) bar->PlayLoading(DRAWING_CURTAIN_FIRST_SECONDS, DRAWING_CURTAIN_FILL);
     co_await tt::WaitForSeconds(DRAWING_CURTAIN_FIRST_SECONDS);
-    co_await WaitFor("drawing level window", isLevelDrawGroupLoaded);
+    co_await WaitFor("drawing level window", &isLevelDrawGroupLoaded);
     currentWait_.clear();
     CompleteLoadingLevel(DRAWING_CURTAIN_LAST_SECONDS);
 }

@@ -66,10 +66,12 @@ private:
     tt::Routine LoadingRoutine(float loadingTime);
     tt::Routine DrawCurtainRoutine();
     tt::Routine PulseRoutine();
-    // Waits until `ready` (unset: at once) or the wait limit; false when it gave up.
-    tt::Routine WaitFor(std::string name, std::function<bool()> ready);
+    // Waits until `*ready` holds (unset: not at all) or the wait limit passes, which it logs and
+    // notes. Plain pointers: the compiler mishandles class-type temporaries in a co_await expression.
+    tt::Routine WaitFor(const char* name, const std::function<bool()>* ready);
     void Activate();
 
+    std::function<bool()> isSceneLoaded_ = [] { return IsFirstSceneLoaded; };
     tt::RoutineHandle loading_;
     tt::RoutineHandle pulse_;
     tt::Tween logoTween_;

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_build.h"
+#include "game/ads/consent_controller.h"
 #include "game/ui/done_event_popup.h"
 #include "game/ui/rate_popup.h"
 #include "game/ui/screen_manager.h"
@@ -92,6 +93,12 @@ SettingsUIController& BuildSettings(tt::Scene& scene, tt::Transform& canvas, Scr
     settings->disabledSoundButton = sound.off;
     settings->enabledVibrationButton = vibration.on;
     settings->disabledVibrationButton = vibration.off;
+
+    // Ads consent can be changed at any time: the form comes back with the current choice replaced.
+    BuildButton(scene, frame.card->transform(),
+                {.name = ui_names::PRIVACY_BUTTON, .rect = Top({420, 100}, -840), .color = style::SKY,
+                 .cornerRadius = 50, .label = "Privacy", .labelSize = 48,
+                 .onClick = [] { ConsentController::ShowPrivacyOptionsForm(nullptr); }});
 
     // The version line is the hidden tap target: a button without a face or a click sound.
     auto& version = BuildButton(scene, frame.card->transform(),

@@ -23,6 +23,7 @@ const char* PopupIdName(PopupId id) {
         case PopupId::ColoringComplete: return "ColoringComplete";
         case PopupId::ShareCard: return "ShareCard";
         case PopupId::AdBreak: return "AdBreak";
+        case PopupId::Consent: return "Consent";
     }
     return "?";
 }

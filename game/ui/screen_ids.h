@@ -20,6 +20,7 @@ enum class PopupId {
     ColoringComplete,
     ShareCard,
     AdBreak,
+    Consent,
 };
 
 const char* ScreenIdName(ScreenId id);

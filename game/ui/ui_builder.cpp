@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/ads/cool_ads_break.h"
 #include "game/ui/popups_builder.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/main_menu_builder.h"
@@ -18,6 +19,7 @@ UiRefs BuildUi(tt::Scene& scene, tt::Transform& canvas) {
     refs.mainMenu = &BuildMainMenu(scene, canvas);
     refs.hub->screens = refs.screens;
     refs.hub->mainMenu = refs.mainMenu;
+    refs.hub->showAdBreak = ShowAdBreakCurtain;
 
     MainMenu* menu = refs.mainMenu;
     refs.screens->RegisterScreen(ScreenId::MainMenu, {.show = [menu] { menu->Show(); },

@@ -24,6 +24,7 @@ inline constexpr const char* ENGLISH_MODE = "EnglishMode";
 // Settings popup
 inline constexpr const char* SETTINGS_POPUP = "SettingsPopup";
 inline constexpr const char* SETTINGS_CLOSE_BUTTON = "SettingsCloseButton";
+inline constexpr const char* PRIVACY_BUTTON = "PrivacyButton";
 inline constexpr const char* MUSIC_TOGGLE = "MusicToggle";
 inline constexpr const char* SOUND_TOGGLE = "SoundToggle";
 inline constexpr const char* VIBRATION_TOGGLE = "VibrationToggle";

@@ -119,6 +119,7 @@ tt::Routine GalleryPlay::LoadLevelGallery(std::string idLevelGallery, int stepBe
                       stepBegin, areaCount, start);
         StatExtension::stepGallery = start;
     }
+    if (start > 0) tt::log::Info("Gallery picture \"{}\": resumed at area {} of {}", idLevelGallery, start + 1, areaCount);
     playGalleryRoutine_ = StartRoutine(PlayRoutineGallery(start, false));
 }
 

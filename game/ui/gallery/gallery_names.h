@@ -16,6 +16,8 @@ inline constexpr const char* GALLERY_DONE_CLOSE_BUTTON = "GalleryDoneCloseButton
 
 inline constexpr const char* SKIN_POPUP = "SkinPopup";
 inline constexpr const char* SKIN_CLOSE_BUTTON = "SkinCloseButton";
+inline constexpr const char* PEN_LIST = "PenList";
+inline constexpr const char* PEN_BUTTON = "PenButton";  // on the drawing HUD: opens the pen list
 inline constexpr const char* PEN_SLOT_PREFIX = "PenSlot_";  // + pen id
 inline constexpr const char* UNLOCK_PEN_POPUP = "UnlockPenPopup";
 inline constexpr const char* UNLOCK_PEN_GET = "UnlockPenGet";

@@ -88,7 +88,7 @@ SkinPopup& BuildSkinPopup(tt::Scene& scene, tt::Transform& popupCanvas,
                                           .color = ORANGE, .preserveAspect = true});
     popup->penSetCanvasGroup = decor.GetComponent<tt::CanvasGroup>();
 
-    auto& view = BuildImage(scene, frame.card->transform(), {.name = "PenList", .rect = Stretch({20, 30, 20, 200}),
+    auto& view = BuildImage(scene, frame.card->transform(), {.name = gallery_names::PEN_LIST, .rect = Stretch({20, 30, 20, 200}),
                                                              .color = tt::colors::CLEAR, .raycastTarget = true});
     view.gameObject().AddComponent<tt::RectMask2D>();
     tt::RectTransform& list = BuildRect(scene, view.transform(), "Content",

@@ -246,6 +246,18 @@ TEST_F(AdServiceTest, SecondNetworkCallsBackFromItsWorkerThread) {
     ASSERT_TRUE(ad);
     EXPECT_TRUE(ad->IsReady());
     EXPECT_NE(callbackThread, std::this_thread::get_id());
+
+    // A failed load hands over no ad; the ad that failed goes away safely under its own callback.
+    online = false;
+    std::optional<tt::AdError> failure;
+    network.LoadAppOpenAd("o", [&](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> loaded, std::optional<tt::AdError> e) {
+        EXPECT_FALSE(loaded);
+        failure = e;
+    });
+    Advance(0.2);
+    worker.Drain();
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->message, "No internet connection");
 }
 
 TEST_F(AdServiceTest, EveryRequestIsLoggedChildDirectedAndNeverPersonalised) {

@@ -106,15 +106,18 @@ TEST_F(AdsFixture, AHubWithoutACurtainShowsTheInterstitialOnce) {
 
 class ConsentStep : public AdsFixture {
 protected:
+    bool done = false;
     void Configure(const std::string& preset, double latency = 0.2, const std::string& error = "") {
         tt::ConsentSettings consent;
+        consent.required = true;
         consent.latency = latency;
         consent.preset = preset;
         consent.error = error;
         tt::ConsentService::Instance().Configure(consent, &tt::RealTimeScheduler::Main(), &adsLog);
-        game::ConsentController::isDoneConsent = false;
+        done = false;
         StartChannels(false);
-        engine.scenes().activeScene().CreateObject("ConsentController").AddComponent<game::ConsentController>();
+        engine.scenes().activeScene().CreateObject("ConsentController").AddComponent<game::ConsentController>()
+            ->onConsentDone = [this] { done = true; };
     }
 };
 
@@ -141,9 +144,9 @@ TEST_F(ConsentStep, OutcomesStoreTheTruthAndAlwaysContinue) {
         admob.reset();
         Configure(k.preset, k.latency, k.error);
         Advance(k.wait - 0.3);
-        EXPECT_EQ(game::ConsentController::isDoneConsent, k.wait < 5.0) << "settles after the service answers";
+        EXPECT_EQ(done, k.wait < 5.0) << "settles after the service answers";
         Advance(0.4);
-        EXPECT_TRUE(game::ConsentController::isDoneConsent);
+        EXPECT_TRUE(done);
         EXPECT_EQ(game::UserData::Current().hasGivenConsent, k.given);
         EXPECT_FALSE(AdLines("call", "InitializeSdk").empty()) << "the ads start whatever the outcome";
         fs::remove(dir / "ads.jsonl");
@@ -155,7 +158,7 @@ TEST_F(ConsentStep, StartingOfflineSkipsTheForm) {
     tt::Reachability::SetOverride(false);
     Configure("accept");
     Advance(STEP);
-    EXPECT_TRUE(game::ConsentController::isDoneConsent);
+    EXPECT_TRUE(done);
     EXPECT_FALSE(game::UserData::Current().hasGivenConsent);
     const auto lines = ReadJsonLines(dir / "ads.jsonl");
     for (const auto& line : lines) EXPECT_NE(line.value("network", ""), "consent");
@@ -167,12 +170,12 @@ TEST_F(ConsentStep, ThePlayersAnswerOnTheFormIsStored) {
     Advance(1.0);
     ASSERT_TRUE(popup.IsShowing());
     Advance(11.0);
-    EXPECT_FALSE(game::ConsentController::isDoneConsent) << "reading the form is not a hang";
+    EXPECT_FALSE(done) << "reading the form is not a hang";
     auto* decline = tt::GameObject::Find(game::ads_names::CONSENT_DECLINE);
     ASSERT_NE(decline, nullptr);
     decline->GetComponent<tt::Button>()->onClick.Invoke();
     Advance(STEP);
-    EXPECT_TRUE(game::ConsentController::isDoneConsent);
+    EXPECT_TRUE(done);
     EXPECT_FALSE(game::UserData::Current().hasGivenConsent);
     EXPECT_EQ(tt::ConsentService::Instance().ChoiceText(), "declined");
 }

@@ -122,6 +122,20 @@ TEST_F(PensTest, TheTestersSwitchUnlocksTheFirstHalfOfTheSkins) {
     EXPECT_FALSE(entries[2].isUnlocked || entries[3].isUnlocked);
 }
 
+TEST_F(PensTest, SlotsAndPenItemsArePairedOneToOne) {
+    EXPECT_EQ(skins->pencils.size(), 4u) << "one slot per pen";
+    auto fewer = std::make_shared<game::LevelGalleryUICollection>(*collection);
+    fewer->penSkinItems.resize(2);
+    skins->levelGalleryUICollection = fewer;
+    OpenSkins();
+    EXPECT_FALSE(skins->pencils[3]->gameObject().activeSelf()) << "a slot without a pen is hidden";
+    auto more = std::make_shared<game::LevelGalleryUICollection>(*collection);
+    more->penSkinItems.push_back(Pen("extra"));
+    skins->levelGalleryUICollection = more;
+    skins->InitSkinPopup();  // a pen without a slot is not read past the slots' end
+    EXPECT_TRUE(skins->pencils[3]->gameObject().activeSelf());
+}
+
 TEST(PenOffer, PicksTheMilestoneAtOrAboveTheLevelAndRevealsItByTenths) {
     const std::vector<PenSkinItem> items{Pen("magicwand", 20), Pen("quill", 40), Pen("crown", 90)};
     struct Case {

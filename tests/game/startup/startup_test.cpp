@@ -187,12 +187,8 @@ TEST(QualityTier, FromMemoryAndUnchangedWhenTheQueryFails) {
 class SkipTest : public StartupTest {
 protected:
     SkipTest() {
-        tt::RectTransform& rect = AddRect("SkipButton", {0.5f, 0.5f}, {0, 700}, {200, 200});
-        rect.gameObject().AddComponent<tt::UIImage>();
-        rect.gameObject().AddComponent<tt::Button>();
-        skip = rect.gameObject().AddComponent<game::CoolDownButton>();
-        skip->cooldownSeconds = [] { return 5.0f; };
-        game::WireSkipButton(*skip);
+        game::RemoteConfigControl::skipLevelCooldown = 5;  // the button reads the remote cool-down
+        skip = &game::BuildSkipButton(engine.scenes().activeScene(), canvas->transform());
         AddRect("Toast", {0.5f, 0.5f}, {0, 0}, {1080, 1920}).gameObject().AddComponent<tt::Toast>();
         loading->isLevelDrawGroupLoaded = [] { return true; };
         Frames(2);

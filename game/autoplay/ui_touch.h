@@ -1,0 +1,47 @@
+#pragma once
+// What a bot sees of the UI and how it touches it: where an element a press would reach is, taps
+// that wait for the screen to answer, and drags that scroll a list.
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "game/autoplay/autoplay_bot.h"
+
+namespace game::autoplay {
+
+// The screen centre of a UI element a press would reach: active, visible, not blocked.
+std::optional<glm::vec2> TappableCentre(const std::string& name);
+bool IsActive(const std::string& name);
+// The element's screen rect holds the point (false when there is no such element).
+bool Contains(const std::string& name, glm::vec2 screen);
+
+class Tapper {
+public:
+    static constexpr float PAUSE = 0.4f;  // seconds for the screen to answer a tap (fades, slides)
+
+    enum class Tap { None, Lifted, Tapped };
+    // Taps the element when it can be tapped; a finger still down is lifted first, so that the tap
+    // is a press of its own (tap again on a later frame).
+    Tap TapOn(Context& context, const std::string& name);
+    bool Waiting() const;
+
+private:
+    float next_ = 0.0f;
+};
+
+// Drags a list upwards over a few frames, bringing its lower items into view.
+class Scroller {
+public:
+    static constexpr int FRAMES = 10;
+    static constexpr float STEP = 40.0f;  // screen pixels per frame
+
+    // Starts or goes on with a drag; false when the list is not there.
+    bool Step(Context& context, const std::string& list);
+    bool Busy() const { return frames_ > 0; }
+
+private:
+    int frames_ = 0;
+};
+
+}  // namespace game::autoplay
