@@ -23,6 +23,7 @@
 #include "engine/storage/png_codec.h"
 #include "game/coloring/flow/save_file_json.h"
 #include "game/coloring/sprite_data.h"
+#include "tests/support/run_process.h"
 
 namespace {
 
@@ -175,6 +176,43 @@ TEST_F(ColoringRun, ScriptedSessionSavesItsFillsAndSnapshot) {
     };
     EXPECT_GT(changed(30, 195), 300);
     EXPECT_EQ(changed(205, 195), 0);
+}
+
+// In the whole game: the menu's Coloring tab lists the pictures, the hub shows the bar while one is
+// coloured and the list again after back.
+TEST_F(ColoringRun, TheMenusColoringTabOpensAndReturnsFromPictures) {
+    ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "remote.json", R"({"modetesting":2})"));  // stay on the menu
+    const nlohmann::json steps = {
+        {{"at", 9.5}, {"do", "click"}, {"target", "ColoringTab"}},
+        {{"do", "wait"}, {"seconds", 1.0}},
+        {{"do", "click"}, {"target", "ColoringLevel2"}},
+        {{"do", "wait"}, {"seconds", 3.0}},
+        {{"do", "down"}, {"x", 0.0}, {"y", 0.3}, {"space", "world"}},
+        {{"do", "wait"}, {"seconds", 0.1}},
+        {{"do", "up"}, {"x", 0.0}, {"y", 0.3}, {"space", "world"}},
+        {{"do", "wait"}, {"seconds", 1.0}},
+        {{"do", "click"}, {"target", "ColoringBackButton"}},
+        {{"do", "wait"}, {"seconds", 1.5}},
+        {{"do", "click"}, {"target", "ColoringLevel3"}},
+        {{"do", "wait"}, {"seconds", 3.0}},
+        {{"do", "key"}, {"key", "back"}},
+        {{"do", "wait"}, {"seconds", 1.0}},
+    };
+    ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "script.json", steps.dump()));
+    const auto run = tt::testing::RunProcess(
+        {TRACETINT, "--headless", "--fixed-dt", "0.05", "--script", (dir / "script.json").string(), "--data-dir",
+         (dir / "data").string(), "--content-dir", CONTENT, "--remote-config", (dir / "remote.json").string(),
+         "--offline"},  // no interstitial comes between the taps
+        {.environment = {"SDL_AUDIODRIVER=dummy"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto read = game::ReadSaveFile(tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json").value_or(""));
+    ASSERT_TRUE(read.clean) << read.problem;
+    const auto* levels = read.data.categoryDatas.Find(game::CategoryTypes::Vehicle);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(levels->levelSavedDatas.Find(2), nullptr);
+    EXPECT_EQ(levels->levelSavedDatas.Find(2)->zaverUdodedDatas.size(), 1u);
+    EXPECT_NE(levels->levelSavedDatas.Find(3), nullptr);
+    EXPECT_TRUE(fs::exists(dir / "data" / "SavedImage" / "Vehicle" / "Level0002.png"));
 }
 
 int KillRounds() {
