@@ -35,7 +35,8 @@ struct OpenPicture {
         controller = game::BuildColoringWorld(engine.scenes().activeScene(), *camera).Get();
         for (int i = 0; i < 3; ++i) engine.Tick(1.0 / 60);
         game::Post(game::LoadLevelColoring{1, game::CategoryTypes::Vehicle});
-        for (int i = 0; i < 30 && controller->State() != game::ColoringState::Playing; ++i) engine.Tick(1.0 / 60);
+        for (int i = 0; i < 30 && controller->State() != game::ColoringState::Playing; ++i)
+            engine.Tick(1.0 / 60);
     }
     ~OpenPicture() {
         tt::Graphics::SetDevice(nullptr);
@@ -50,7 +51,8 @@ struct OpenPicture {
 void BM_TapFill(benchmark::State& state) {
     OpenPicture picture;
     auto* touch = picture.controller->CurrentLevel()->GetComponent<game::TouchToFill>();
-    const glm::vec2 tap = glm::vec2(picture.camera->WorldToScreenPoint({0.0f, 0.6f, 0.0f}));  // the car's window
+    const glm::vec2 tap =
+        glm::vec2(picture.camera->WorldToScreenPoint({0.0f, 0.6f, 0.0f}));  // the car's window
     const tt::Color colors[] = {{1, 0, 0, 1}, {0, 0, 1, 1}};
     int i = 0;
     for (auto _ : state) {
@@ -77,7 +79,8 @@ void BM_SaveFileWrite(benchmark::State& state) {
         else
             data.SaveData();
     }
-    state.SetLabel(mainThreadOnly ? "main thread (serialise)" : "whole write (serialise, write, fsync, rename)");
+    state.SetLabel(mainThreadOnly ? "main thread (serialise)"
+                                  : "whole write (serialise, write, fsync, rename)");
 }
 BENCHMARK(BM_SaveFileWrite)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +90,8 @@ tt::Image Snapshot() {
     for (int y = 0; y < 512; ++y)
         for (int x = 0; x < 512; ++x)
             for (int c = 0; c < 4; ++c)
-                image.rgba[(y * 512 + x) * 4 + c] = c == 3 ? 255 : finished->rgba[((y * 2) * 1024 + x * 2) * 4 + c];
+                image.rgba[(y * 512 + x) * 4 + c] =
+                    c == 3 ? 255 : finished->rgba[((y * 2) * 1024 + x * 2) * 4 + c];
     return image;
 }
 
@@ -101,7 +105,6 @@ void BM_SnapshotEncode(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * image.rgba.size());
 }
 BENCHMARK(BM_SnapshotEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
 
 }  // namespace
 

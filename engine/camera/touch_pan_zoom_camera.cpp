@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/time.h"
@@ -15,7 +14,8 @@ glm::vec2 ClampViewCenter(glm::vec2 center, glm::vec2 halfSize, const ViewLimits
     for (int axis = 0; axis < 2; ++axis) {
         const float low = limits.min[axis] + halfSize[axis];
         const float high = limits.max[axis] - halfSize[axis];
-        center[axis] = low > high ? (limits.min[axis] + limits.max[axis]) * 0.5f : std::clamp(center[axis], low, high);
+        center[axis] =
+            low > high ? (limits.min[axis] + limits.max[axis]) * 0.5f : std::clamp(center[axis], low, high);
     }
     return center;
 }
@@ -77,7 +77,9 @@ void TouchPanZoomCamera::Update() {
     HandleWheel();
 }
 
-void TouchPanZoomCamera::OnDisable() { gestureActive_ = false; }
+void TouchPanZoomCamera::OnDisable() {
+    gestureActive_ = false;
+}
 
 void TouchPanZoomCamera::HandleTouches() {
     const int count = Input::touchCount();

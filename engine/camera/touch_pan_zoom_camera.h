@@ -31,8 +31,8 @@ public:
 
     float tapMaxMovePixels = 40.0f;
     float tapMaxSeconds = 0.4f;
-    float minZoomFraction = 0.2f;   // smallest orthographic size, as a share of the start size
-    float wheelZoomStep = 0.12f;    // share of the size one wheel step zooms in
+    float minZoomFraction = 0.2f;  // smallest orthographic size, as a share of the start size
+    float wheelZoomStep = 0.12f;   // share of the size one wheel step zooms in
     bool limitToStartView = true;
 
     // Screen position (pixels, origin bottom-left) of a tap.

@@ -1,9 +1,9 @@
 #include "game/coloring/flow/data_controller.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <regex>
-
-#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -49,10 +49,13 @@ void DataController::Start() {
     LoadThumbnails();
 }
 
-std::filesystem::path DataController::GetSavePath() { return tt::DataDir() / COLOR_FILLED_SAVED_DATA; }
+std::filesystem::path DataController::GetSavePath() {
+    return tt::DataDir() / COLOR_FILLED_SAVED_DATA;
+}
 
 std::filesystem::path DataController::GetThumbnailPath(CategoryTypes category, int level) {
-    return tt::DataDir() / SAVED_IMAGE / std::string(CategoryName(category)) / fmt::format("Level{:04d}.png", level);
+    return tt::DataDir() / SAVED_IMAGE / std::string(CategoryName(category)) /
+           fmt::format("Level{:04d}.png", level);
 }
 
 std::string DataController::GetLevelSavedProgressKey(CategoryTypes categoryTypes, int level) {
@@ -121,7 +124,9 @@ bool DataController::SaveData() {
     return true;
 }
 
-void DataController::RequestSave() { savePending_ = true; }
+void DataController::RequestSave() {
+    savePending_ = true;
+}
 
 void DataController::FlushSave() {
     if (savePending_) SaveData();
@@ -140,10 +145,13 @@ void DataController::OnApplicationPause(bool paused) {
     if (paused) FlushSave();
 }
 
-void DataController::OnApplicationQuit() { FlushSave(); }
+void DataController::OnApplicationQuit() {
+    FlushSave();
+}
 
-void DataController::OnDisable() { FlushSave(); }
-
+void DataController::OnDisable() {
+    FlushSave();
+}
 
 LevelSavedData& DataController::GetLevelData(CategoryTypes category, int level) {
     CategoryData* data = savedData.GetDataByCategory(category);
@@ -233,7 +241,8 @@ std::shared_ptr<tt::Sprite> DataController::GetLevelSavedThumbnail(CategoryTypes
 
 float DataController::GetLevelColorAccuracy(int totalShapeCount) const {
     if (totalShapeCount <= 0 || !gameData.levelSavedData) return 0.0f;
-    return static_cast<float>(gameData.levelSavedData->zaverUdodedDatas.size()) / static_cast<float>(totalShapeCount);
+    return static_cast<float>(gameData.levelSavedData->zaverUdodedDatas.size()) /
+           static_cast<float>(totalShapeCount);
 }
 
 bool DataController::IsLevelPlayed(CategoryTypes category, int level) {
@@ -277,7 +286,8 @@ tt::Routine DataController::LoadThumbnailsRoutine() {
                     tt::log::Error("Fail to load : {}", file.string());
                     continue;
                 }
-                auto texture = tt::Texture2D::FromImage(std::move(*image), tt::FilterMode::Bilinear, tt::WrapMode::Clamp);
+                auto texture = tt::Texture2D::FromImage(std::move(*image), tt::FilterMode::Bilinear,
+                                                        tt::WrapMode::Clamp);
                 texture->Apply();
                 // Only drawn from now on (the file already holds it): no CPU copy for every picture.
                 texture->ReleasePixelsAfterUpload();
@@ -287,8 +297,7 @@ tt::Routine DataController::LoadThumbnailsRoutine() {
             }
         }
     }
-    const float seconds =
-        std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - started).count();
     tt::log::Info("Loaded all thumbnails take {} s", seconds);
     allThumbnailsLoaded_ = true;
 }

@@ -19,7 +19,9 @@ constexpr float FRAME_DURATION = 0.5f;
 constexpr float END_EFFECT_DELAY = 0.5f;
 constexpr float CAMERA_DEPTH = -10.0f;
 
-bool IsMultipleOf(int count, int step) { return step > 0 && count > 0 && count % step == 0; }
+bool IsMultipleOf(int count, int step) {
+    return step > 0 && count > 0 && count % step == 0;
+}
 
 }  // namespace
 
@@ -71,7 +73,9 @@ LevelFillColor* GameController::CurrentLevel() const {
     return levelLoader ? levelLoader->GeneratedLevel() : nullptr;
 }
 
-bool GameController::CanFillInColor() const { return tt::Input::touchCount() <= 1; }
+bool GameController::CanFillInColor() const {
+    return tt::Input::touchCount() <= 1;
+}
 
 int GameController::GetTotalShapeCount() const {
     const LevelFillColor* level = CurrentLevel();
@@ -241,7 +245,9 @@ void GameController::OnApplicationPause(bool paused) {
     if (paused && (state_ == ColoringState::Playing || state_ == ColoringState::Finished)) SaveOpenPicture();
 }
 
-void GameController::OnApplicationQuit() { OnApplicationPause(true); }
+void GameController::OnApplicationQuit() {
+    OnApplicationPause(true);
+}
 
 void GameController::OnFinishColoring() {
     if (state_ != ColoringState::Playing) return;

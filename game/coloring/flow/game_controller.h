@@ -16,9 +16,9 @@
 #include "engine/core/tween/tween.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/ads/ads_utility.h"
 #include "game/coloring/flow/capture_picture.h"
 #include "game/coloring/flow/data_controller.h"
-#include "game/ads/ads_utility.h"
 #include "game/coloring/level_loader.h"
 #include "game/core/multicast_action.h"
 

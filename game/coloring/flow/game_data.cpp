@@ -12,8 +12,12 @@ std::int64_t NowTicks() {
 
 }  // namespace
 
-void GameData::StarNewLevel() { startLevelTick = NowTicks(); }
+void GameData::StarNewLevel() {
+    startLevelTick = NowTicks();
+}
 
-float GameData::GetDuraionFromStart() const { return static_cast<float>((NowTicks() - startLevelTick) / 10'000'000); }
+float GameData::GetDuraionFromStart() const {
+    return static_cast<float>((NowTicks() - startLevelTick) / 10'000'000);
+}
 
 }  // namespace game

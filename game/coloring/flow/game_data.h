@@ -33,7 +33,9 @@ struct GameData {
     void StarNewLevel();
     // Whole seconds since StarNewLevel.
     float GetDuraionFromStart() const;
-    CategoryTypes Category() const { return levelSavedData ? levelSavedData->category : CategoryTypes::Vehicle; }
+    CategoryTypes Category() const {
+        return levelSavedData ? levelSavedData->category : CategoryTypes::Vehicle;
+    }
     int CurrentLevel() const { return levelSavedData ? levelSavedData->level : 0; }
 };
 

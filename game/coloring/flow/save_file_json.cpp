@@ -1,12 +1,12 @@
 #include "game/coloring/flow/save_file_json.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "game/coloring/level_files.h"
 #include "game/coloring/sprite_data.h"
@@ -134,12 +134,14 @@ private:
         for (const auto& [key, record] : levels->items()) {
             const auto level = IntKey(key);
             if (!level || *level < 1 || *level > MAX_SAVED_LEVEL || !record.is_object() ||
-                IntField(record, "level") != level || IntField(record, "category") != static_cast<int>(type)) {
+                IntField(record, "level") != level ||
+                IntField(record, "category") != static_cast<int>(type)) {
                 Problem("a level record \"" + key + "\" that does not read");
                 continue;
             }
             LevelSavedData saved{type, *level, {}};
-            if (const auto elements = record.find("zaverUdodedDatas"); elements != record.end() && elements->is_object()) {
+            if (const auto elements = record.find("zaverUdodedDatas");
+                elements != record.end() && elements->is_object()) {
                 Elements(*elements, saved);
             } else {
                 Problem("level " + key + " without a \"zaverUdodedDatas\" object");
@@ -170,7 +172,8 @@ private:
 SaveFileRead ReadSaveFile(std::string_view text) {
     PartialDomBuilder builder;
     Reader reader;
-    if (!Json::sax_parse(text.begin(), text.end(), &builder)) reader.Problem("not valid JSON: " + builder.error);
+    if (!Json::sax_parse(text.begin(), text.end(), &builder))
+        reader.Problem("not valid JSON: " + builder.error);
     reader.Root(builder.root);
     return std::move(reader.result);
 }
@@ -186,7 +189,8 @@ std::string WriteSaveFile(const FillColorPlayerData& data) {
         bool firstLevel = true;
         for (const auto& [level, saved] : category.levelSavedDatas) {
             if (!std::exchange(firstLevel, false)) out += ',';
-            fmt::format_to(std::back_inserter(out), R"("{}":{{"category":{},"level":{},"zaverUdodedDatas":{{)", level,
+            fmt::format_to(std::back_inserter(out),
+                           R"("{}":{{"category":{},"level":{},"zaverUdodedDatas":{{)", level,
                            static_cast<int>(saved.category), saved.level);
             bool firstElement = true;
             for (const auto& [index, element] : saved.zaverUdodedDatas) {

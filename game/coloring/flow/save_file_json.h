@@ -19,8 +19,8 @@ inline constexpr int MAX_SAVED_LEVEL = 9999;  // level files are numbered with f
 
 struct SaveFileRead {
     FillColorPlayerData data;
-    bool clean = true;      // every byte was read and every record kept
-    std::string problem;    // the first thing that was wrong, for the log
+    bool clean = true;    // every byte was read and every record kept
+    std::string problem;  // the first thing that was wrong, for the log
 };
 
 SaveFileRead ReadSaveFile(std::string_view text);

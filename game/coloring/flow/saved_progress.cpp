@@ -1,14 +1,16 @@
 #include "game/coloring/flow/saved_progress.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace game {
 namespace {
 
-int Channel255(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+int Channel255(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -20,8 +22,8 @@ int HexDigit(char c) {
 }  // namespace
 
 std::string ColorToHex(const tt::Color& color) {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel255(color.r), Channel255(color.g), Channel255(color.b),
-                       Channel255(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", Channel255(color.r), Channel255(color.g),
+                       Channel255(color.b), Channel255(color.a));
 }
 
 std::optional<tt::Color> ParseHtmlColor(std::string_view text) {
@@ -47,7 +49,9 @@ std::optional<tt::Color> ParseHtmlColor(std::string_view text) {
     return color;
 }
 
-tt::Color ZaverUdodedData::GetColor() const { return ParseHtmlColor("#" + colorHex).value_or(tt::colors::BLACK); }
+tt::Color ZaverUdodedData::GetColor() const {
+    return ParseHtmlColor("#" + colorHex).value_or(tt::colors::BLACK);
+}
 
 void LevelSavedData::FilledColor(int indexElement, const tt::Color& zaverUdod) {
     zaverUdodedDatas.Set(indexElement, ZaverUdodedData{indexElement, ColorToHex(zaverUdod)});

@@ -63,7 +63,9 @@ struct LevelSavedData {
     void FilledColor(int indexElement, const tt::Color& zaverUdod);
     // Forgets a fill, as if the element had never been coloured.
     void ClearFilled(int indexElement) { zaverUdodedDatas.Erase(indexElement); }
-    const ZaverUdodedData* GetZaverUdodedData(int elementIndex) const { return zaverUdodedDatas.Find(elementIndex); }
+    const ZaverUdodedData* GetZaverUdodedData(int elementIndex) const {
+        return zaverUdodedDatas.Find(elementIndex);
+    }
 };
 
 struct CategoryData {

@@ -14,7 +14,8 @@ glm::ivec2 PicturePixelAt(glm::vec2 world, glm::vec2 min, glm::vec2 max, glm::iv
     glm::ivec2 pixel;
     for (int axis = 0; axis < 2; ++axis) {
         const float span = max[axis] - min[axis];
-        const float at = span > 0.0f ? (world[axis] - min[axis]) / span * static_cast<float>(size[axis]) : 0.0f;
+        const float at =
+            span > 0.0f ? (world[axis] - min[axis]) / span * static_cast<float>(size[axis]) : 0.0f;
         pixel[axis] = std::clamp(static_cast<int>(std::ceil(at)), 0, std::max(size[axis] - 1, 0));
     }
     return pixel;

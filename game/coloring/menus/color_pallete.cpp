@@ -18,7 +18,7 @@ ColorPalleteConfig ColorPalleteConfig::Default() {
         hex({"#FFD29A", "#F59B2F", "#E07B12", "#B85E0A"}),             // orange
         hex({"#FFF3A8", "#FFE36E", "#FFD23F", "#E8B10C"}),             // yellow
         hex({"#D4F0A6", "#9BD34A", "#3FAF5A", "#2A8A43", "#1D5E2E"}),  // green
-        hex({"#B8EEF0", "#2EC4B6", "#1A9A8F"}),                         // teal
+        hex({"#B8EEF0", "#2EC4B6", "#1A9A8F"}),                        // teal
         hex({"#CFE9FD", "#4FB3F6", "#3A6FE0", "#2548A8", "#182F6E"}),  // blue
         hex({"#E2D2FA", "#B594F0", "#8E5CE6", "#6A3BBE"}),             // purple
         hex({"#FFD6EA", "#F47FB8", "#E0508F", "#B02E68"}),             // pink
@@ -44,7 +44,8 @@ void ColorPallete::Start() {
 }
 
 int ColorPallete::ShadeCount(int groupIndex) const {
-    if (groupIndex < 0 || groupIndex >= static_cast<int>(colorPalleteConfig.colorShadesDatas.size())) return 0;
+    if (groupIndex < 0 || groupIndex >= static_cast<int>(colorPalleteConfig.colorShadesDatas.size()))
+        return 0;
     return static_cast<int>(colorPalleteConfig.colorShadesDatas[groupIndex].shades.size());
 }
 
@@ -76,7 +77,8 @@ void ColorPallete::ShowAvailableShades(int groupIndex) {
 void ColorPallete::SelectColorShade(int shadeIndex) {
     const int count = ShadeCount(activeGroupIndex);
     if (count == 0) return;
-    const tt::Color color = colorPalleteConfig.colorShadesDatas[activeGroupIndex].shades[std::clamp(shadeIndex, 0, count - 1)];
+    const tt::Color color =
+        colorPalleteConfig.colorShadesDatas[activeGroupIndex].shades[std::clamp(shadeIndex, 0, count - 1)];
     if (choosingColorImg) choosingColorImg->color = color;
     Post(ChooseColor{color});
 }
@@ -89,6 +91,8 @@ void ColorPallete::SetVisible(bool visible) {
     group->blocksRaycasts = visible;
 }
 
-tt::Color ColorPallete::GetStartColor() const { return choosingColorImg ? choosingColorImg->color : tt::colors::WHITE; }
+tt::Color ColorPallete::GetStartColor() const {
+    return choosingColorImg ? choosingColorImg->color : tt::colors::WHITE;
+}
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/color.h"
-#include "game/ui/widgets/toggle_button_group.h"
 #include "engine/ui/ui_image.h"
+#include "game/ui/widgets/toggle_button_group.h"
 
 namespace game {
 

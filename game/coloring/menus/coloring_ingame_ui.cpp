@@ -21,7 +21,9 @@ void ColoringIngameUI::Show(int level) {
     if (levelText) levelText->text = fmt::format("Level {}", level);
 }
 
-void ColoringIngameUI::Hide() { gameObject().SetActive(false); }
+void ColoringIngameUI::Hide() {
+    gameObject().SetActive(false);
+}
 
 void ColoringIngameUI::BackToMenu() {
     if (leaving_) return;

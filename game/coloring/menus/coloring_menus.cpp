@@ -7,10 +7,10 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
-#include "game/ui/widgets/toggle_button.h"
 #include "engine/ui/ui_build.h"
 #include "game/coloring/menus/coloring_menu_names.h"
 #include "game/coloring/menus/ui_sprites.h"
+#include "game/ui/widgets/toggle_button.h"
 
 namespace game {
 namespace {
@@ -27,14 +27,19 @@ constexpr float ROUND_BUTTON = 150.0f;
 // A white round button with a dark ring and an icon, as every menu button of the game.
 tt::Button& IconButton(tt::Scene& scene, tt::Transform& parent, const std::string& name, ui::RectDef rect,
                        const std::string& icon, tt::Color fill = tt::colors::WHITE) {
-    auto& shadow = ui::BuildImage(scene, parent, {.name = name + "Shadow", .rect = rect, .color = SHADOW,
-                                                  .cornerRadius = rect.size.x});
+    auto& shadow = ui::BuildImage(
+        scene, parent, {.name = name + "Shadow", .rect = rect, .color = SHADOW, .cornerRadius = rect.size.x});
     shadow.GetComponent<tt::RectTransform>()->anchoredPosition += glm::vec2(0.0f, -8.0f);
-    auto& button = ui::BuildButton(scene, parent, {.name = name, .rect = rect, .color = CHARCOAL, .cornerRadius = rect.size.x});
-    ui::BuildImage(scene, button.transform(), {.name = "Fill", .rect = ui::Stretch(glm::vec4(7.0f)), .color = fill,
-                                               .cornerRadius = rect.size.x});
-    ui::BuildImage(scene, button.transform(), {.name = "Icon", .rect = ui::Stretch(glm::vec4(rect.size.x * 0.2f)),
-                                               .sprite = UiIcon(icon), .preserveAspect = true});
+    auto& button = ui::BuildButton(
+        scene, parent, {.name = name, .rect = rect, .color = CHARCOAL, .cornerRadius = rect.size.x});
+    ui::BuildImage(
+        scene, button.transform(),
+        {.name = "Fill", .rect = ui::Stretch(glm::vec4(7.0f)), .color = fill, .cornerRadius = rect.size.x});
+    ui::BuildImage(scene, button.transform(),
+                   {.name = "Icon",
+                    .rect = ui::Stretch(glm::vec4(rect.size.x * 0.2f)),
+                    .sprite = UiIcon(icon),
+                    .preserveAspect = true});
     return button;
 }
 
@@ -42,27 +47,45 @@ tt::Handle<ColoringPanel> BuildLevelList(tt::Scene& scene, tt::Transform& canvas
                                          int pictureCount) {
     const bool ownPage = listParent == nullptr;
     tt::GameObject& page = ui::BuildPanel(scene, ownPage ? canvas : *listParent,
-                                          {.name = names::COLORING_PANEL, .color = ownPage ? PAGE : tt::Color(0.0f),
-                                           .canvasGroup = ownPage, .blocksInput = ownPage});
+                                          {.name = names::COLORING_PANEL,
+                                           .color = ownPage ? PAGE : tt::Color(0.0f),
+                                           .canvasGroup = ownPage,
+                                           .blocksInput = ownPage});
     auto* panel = page.AddComponent<ColoringPanel>();
     if (ownPage) {
         panel->animUI = page.AddComponent<AnimationUIPanel>();
-        ui::BuildImage(scene, page.transform(), {.name = "TopBand", .rect = ui::Top({1080.0f, 330.0f}, -165.0f),
-                                                 .color = ColorFromHex("#FFE1C7")});
-        ui::BuildText(scene, page.transform(), {.name = "Title", .rect = ui::Top({1000.0f, 150.0f}, -150.0f),
-                                                .text = "COLORING", .fontSize = 110.0f, .color = ColorFromHex("#8E5CE6")});
-        ui::BuildText(scene, page.transform(), {.name = "Subtitle", .rect = ui::Top({1000.0f, 70.0f}, -255.0f),
-                                                .text = "Pick a picture to colour", .fontSize = 46.0f,
-                                                .color = ColorFromHex("#5E6670"), .weight = tt::FontWeight::Regular});
+        ui::BuildImage(scene, page.transform(),
+                       {.name = "TopBand",
+                        .rect = ui::Top({1080.0f, 330.0f}, -165.0f),
+                        .color = ColorFromHex("#FFE1C7")});
+        ui::BuildText(scene, page.transform(),
+                      {.name = "Title",
+                       .rect = ui::Top({1000.0f, 150.0f}, -150.0f),
+                       .text = "COLORING",
+                       .fontSize = 110.0f,
+                       .color = ColorFromHex("#8E5CE6")});
+        ui::BuildText(scene, page.transform(),
+                      {.name = "Subtitle",
+                       .rect = ui::Top({1000.0f, 70.0f}, -255.0f),
+                       .text = "Pick a picture to colour",
+                       .fontSize = 46.0f,
+                       .color = ColorFromHex("#5E6670"),
+                       .weight = tt::FontWeight::Regular});
     }
-    const glm::vec4 listInsets = ownPage ? glm::vec4(30.0f, 40.0f, 30.0f, 340.0f) : glm::vec4(30.0f, 0.0f, 30.0f, 0.0f);
+    const glm::vec4 listInsets =
+        ownPage ? glm::vec4(30.0f, 40.0f, 30.0f, 340.0f) : glm::vec4(30.0f, 0.0f, 30.0f, 0.0f);
     tt::GameObject& viewport = ui::BuildPanel(scene, page.transform(),
-                                              {.name = names::LEVEL_LIST, .rect = ui::Stretch(listInsets),
-                                               .color = {1.0f, 1.0f, 1.0f, 0.0f}, .blocksInput = true});
+                                              {.name = names::LEVEL_LIST,
+                                               .rect = ui::Stretch(listInsets),
+                                               .color = {1.0f, 1.0f, 1.0f, 0.0f},
+                                               .blocksInput = true});
     viewport.AddComponent<tt::RectMask2D>();
     auto& content = ui::BuildRect(scene, viewport.transform(), "Content",
-                                  {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f}, .pivot = {0.5f, 1.0f},
-                                   .position = {0.0f, 0.0f}, .size = {0.0f, 100.0f}});
+                                  {.anchorMin = {0.0f, 1.0f},
+                                   .anchorMax = {1.0f, 1.0f},
+                                   .pivot = {0.5f, 1.0f},
+                                   .position = {0.0f, 0.0f},
+                                   .size = {0.0f, 100.0f}});
     auto* grid = content.gameObject().AddComponent<tt::GridLayoutGroup>();
     grid->columns = 3;
     grid->cellSize = {320.0f, 320.0f};
@@ -72,25 +95,37 @@ tt::Handle<ColoringPanel> BuildLevelList(tt::Scene& scene, tt::Transform& canvas
     scroll->content = &content;
 
     for (int level = 1; level <= pictureCount; ++level) {
-        auto& entry = ui::BuildButton(scene, content.transform(), {.name = names::LevelItem(level),
-                                                                   .rect = ui::Centered({320.0f, 320.0f}),
-                                                                   .color = {1.0f, 1.0f, 1.0f, 0.0f}});
+        auto& entry = ui::BuildButton(scene, content.transform(),
+                                      {.name = names::LevelItem(level),
+                                       .rect = ui::Centered({320.0f, 320.0f}),
+                                       .color = {1.0f, 1.0f, 1.0f, 0.0f}});
         entry.transition = tt::Selectable::Transition::Scale;
         tt::Transform& t = entry.transform();
-        ui::BuildImage(scene, t, {.name = "Shadow", .rect = ui::Stretch({6.0f, 0.0f, 6.0f, 14.0f}), .color = SHADOW,
-                                  .cornerRadius = 56.0f});
-        ui::BuildImage(scene, t, {.name = "Card", .rect = ui::Stretch({6.0f, 10.0f, 6.0f, 4.0f}), .color = tt::colors::WHITE,
-                                  .cornerRadius = 52.0f});
+        ui::BuildImage(scene, t,
+                       {.name = "Shadow",
+                        .rect = ui::Stretch({6.0f, 0.0f, 6.0f, 14.0f}),
+                        .color = SHADOW,
+                        .cornerRadius = 56.0f});
+        ui::BuildImage(scene, t,
+                       {.name = "Card",
+                        .rect = ui::Stretch({6.0f, 10.0f, 6.0f, 4.0f}),
+                        .color = tt::colors::WHITE,
+                        .cornerRadius = 52.0f});
         auto* item = entry.gameObject().AddComponent<ItemColoringLevel>();
         item->button = &entry;
-        auto& color = ui::BuildImage(scene, t, {.name = "Color", .rect = ui::Stretch({34.0f, 38.0f, 34.0f, 32.0f}),
-                                                .preserveAspect = true});
+        auto& color = ui::BuildImage(
+            scene, t,
+            {.name = "Color", .rect = ui::Stretch({34.0f, 38.0f, 34.0f, 32.0f}), .preserveAspect = true});
         color.gameObject().SetActive(false);
         item->colorImg = &color;
-        item->strokeImg = &ui::BuildImage(scene, t, {.name = "Stroke", .rect = ui::Stretch({34.0f, 38.0f, 34.0f, 32.0f}),
-                                                     .preserveAspect = true});
-        auto& lock = ui::BuildImage(scene, t, {.name = "Lock", .rect = ui::At({1.0f, 1.0f}, {90.0f, 90.0f}, {-50.0f, -50.0f}),
-                                               .sprite = UiIcon("lock"), .preserveAspect = true});
+        item->strokeImg = &ui::BuildImage(
+            scene, t,
+            {.name = "Stroke", .rect = ui::Stretch({34.0f, 38.0f, 34.0f, 32.0f}), .preserveAspect = true});
+        auto& lock = ui::BuildImage(scene, t,
+                                    {.name = "Lock",
+                                     .rect = ui::At({1.0f, 1.0f}, {90.0f, 90.0f}, {-50.0f, -50.0f}),
+                                     .sprite = UiIcon("lock"),
+                                     .preserveAspect = true});
         item->adRewardedLock = &lock.gameObject();
         panel->vehicleItemColoringLevels.emplace_back(item);
     }
@@ -102,33 +137,54 @@ tt::Handle<ColoringIngameUI> BuildIngameBar(tt::Scene& scene, tt::Transform& can
     auto* ingame = bar.AddComponent<ColoringIngameUI>();
     tt::Transform& t = bar.transform();
     const glm::vec2 size{ROUND_BUTTON, ROUND_BUTTON};
-    ingame->backBtn = &IconButton(scene, t, names::BACK_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -120.0f}), "back");
-    ingame->undoBtn = &IconButton(scene, t, names::UNDO_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -270.0f}), "undo");
-    ingame->forwardBtn = &IconButton(scene, t, names::FORWARD_BUTTON, ui::At({0.0f, 1.0f}, size, {280.0f, -270.0f}), "redo");
-    ingame->settingBtn = &IconButton(scene, t, names::SETTING_BUTTON, ui::At({1.0f, 1.0f}, size, {-110.0f, -120.0f}), "settings");
-    ingame->doneBtn = &IconButton(scene, t, names::DONE_BUTTON, ui::At({1.0f, 1.0f}, {170.0f, 170.0f}, {-120.0f, -280.0f}),
-                                  "done", ColorFromHex("#3FAF5A"));
-    auto& pill = ui::BuildImage(scene, t, {.name = "LevelPill", .rect = ui::Top({420.0f, 120.0f}, -120.0f),
-                                           .color = tt::colors::WHITE, .cornerRadius = 60.0f});
-    ingame->levelText = &ui::BuildText(scene, pill.transform(), {.name = names::LEVEL_TEXT, .rect = ui::Stretch(),
-                                                                 .text = "Level 1", .fontSize = 64.0f,
-                                                                 .color = ColorFromHex("#8E5CE6")});
+    ingame->backBtn =
+        &IconButton(scene, t, names::BACK_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -120.0f}), "back");
+    ingame->undoBtn =
+        &IconButton(scene, t, names::UNDO_BUTTON, ui::At({0.0f, 1.0f}, size, {110.0f, -270.0f}), "undo");
+    ingame->forwardBtn =
+        &IconButton(scene, t, names::FORWARD_BUTTON, ui::At({0.0f, 1.0f}, size, {280.0f, -270.0f}), "redo");
+    ingame->settingBtn = &IconButton(scene, t, names::SETTING_BUTTON,
+                                     ui::At({1.0f, 1.0f}, size, {-110.0f, -120.0f}), "settings");
+    ingame->doneBtn =
+        &IconButton(scene, t, names::DONE_BUTTON, ui::At({1.0f, 1.0f}, {170.0f, 170.0f}, {-120.0f, -280.0f}),
+                    "done", ColorFromHex("#3FAF5A"));
+    auto& pill = ui::BuildImage(scene, t,
+                                {.name = "LevelPill",
+                                 .rect = ui::Top({420.0f, 120.0f}, -120.0f),
+                                 .color = tt::colors::WHITE,
+                                 .cornerRadius = 60.0f});
+    ingame->levelText = &ui::BuildText(scene, pill.transform(),
+                                       {.name = names::LEVEL_TEXT,
+                                        .rect = ui::Stretch(),
+                                        .text = "Level 1",
+                                        .fontSize = 64.0f,
+                                        .color = ColorFromHex("#8E5CE6")});
     bar.SetActive(false);
     return ingame;
 }
 
 // A round swatch the toggle group selects: a ring shows around the chosen one.
-ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std::string& name, glm::vec2 at, float side,
-                             tt::Color color, tt::UIImage** swatchOut) {
-    auto& button = ui::BuildButton(scene, parent, {.name = name, .rect = ui::At({0.0f, 0.0f}, {side, side}, at),
-                                                   .color = {1.0f, 1.0f, 1.0f, 0.0f}, .cornerRadius = side});
-    auto& ring = ui::BuildImage(scene, button.transform(), {.name = "Ring", .rect = ui::Stretch(), .color = CHARCOAL,
-                                                            .cornerRadius = side});
-    auto& tick = ui::BuildImage(scene, button.transform(), {.name = "Tick", .rect = ui::Stretch(glm::vec4(7.0f)),
-                                                            .color = tt::colors::WHITE, .cornerRadius = side});
+ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std::string& name, glm::vec2 at,
+                         float side, tt::Color color, tt::UIImage** swatchOut) {
+    auto& button = ui::BuildButton(scene, parent,
+                                   {.name = name,
+                                    .rect = ui::At({0.0f, 0.0f}, {side, side}, at),
+                                    .color = {1.0f, 1.0f, 1.0f, 0.0f},
+                                    .cornerRadius = side});
+    auto& ring =
+        ui::BuildImage(scene, button.transform(),
+                       {.name = "Ring", .rect = ui::Stretch(), .color = CHARCOAL, .cornerRadius = side});
+    auto& tick = ui::BuildImage(scene, button.transform(),
+                                {.name = "Tick",
+                                 .rect = ui::Stretch(glm::vec4(7.0f)),
+                                 .color = tt::colors::WHITE,
+                                 .cornerRadius = side});
     ring.transform().SetSiblingIndex(0);
-    auto& swatch = ui::BuildImage(scene, button.transform(), {.name = "Swatch", .rect = ui::Stretch(glm::vec4(side * 0.12f)),
-                                                              .color = color, .cornerRadius = side});
+    auto& swatch = ui::BuildImage(scene, button.transform(),
+                                  {.name = "Swatch",
+                                   .rect = ui::Stretch(glm::vec4(side * 0.12f)),
+                                   .color = color,
+                                   .cornerRadius = side});
     auto* toggle = button.gameObject().AddComponent<ToggleButtonTick>();
     toggle->tickImg = &tick;
     toggle->button = &button;
@@ -137,12 +193,20 @@ ToggleButtonTick& Swatch(tt::Scene& scene, tt::Transform& parent, const std::str
 }
 
 tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
-    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::PALETTE, .rect = ui::Bottom({1080.0f, 470.0f}, 200.0f),
-                                                          .canvasGroup = true});
-    ui::BuildImage(scene, root.transform(), {.name = "Shadow", .rect = ui::Stretch({0.0f, -60.0f, 0.0f, -8.0f}),
-                                             .color = SHADOW, .cornerRadius = 70.0f});
-    ui::BuildPanel(scene, root.transform(), {.name = "Card", .rect = ui::Stretch({0.0f, -60.0f, 0.0f, 0.0f}),
-                                             .color = tt::colors::WHITE, .cornerRadius = 70.0f, .blocksInput = true});
+    tt::GameObject& root = ui::BuildPanel(
+        scene, canvas,
+        {.name = names::PALETTE, .rect = ui::Bottom({1080.0f, 470.0f}, 200.0f), .canvasGroup = true});
+    ui::BuildImage(scene, root.transform(),
+                   {.name = "Shadow",
+                    .rect = ui::Stretch({0.0f, -60.0f, 0.0f, -8.0f}),
+                    .color = SHADOW,
+                    .cornerRadius = 70.0f});
+    ui::BuildPanel(scene, root.transform(),
+                   {.name = "Card",
+                    .rect = ui::Stretch({0.0f, -60.0f, 0.0f, 0.0f}),
+                    .color = tt::colors::WHITE,
+                    .cornerRadius = 70.0f,
+                    .blocksInput = true});
     auto* palette = root.AddComponent<ColorPallete>();
     palette->colorPalleteConfig = ColorPalleteConfig::Default();
     const auto& groups = palette->colorPalleteConfig.colorShadesDatas;
@@ -158,10 +222,16 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
     }
     palette->colorGroupPanel = groupPanel.AddComponent<ToggleButtonGroup>();
 
-    auto& chosen = ui::BuildImage(scene, root.transform(), {.name = "ChosenRing", .rect = ui::At({0.0f, 0.0f}, {190.0f, 190.0f}, {130.0f, 165.0f}),
-                                                            .color = CHARCOAL, .cornerRadius = 190.0f});
-    palette->choosingColorImg = &ui::BuildImage(scene, chosen.transform(), {.name = "ChosenColor", .rect = ui::Stretch(glm::vec4(9.0f)),
-                                                                            .color = groups[0].shades[0], .cornerRadius = 190.0f});
+    auto& chosen = ui::BuildImage(scene, root.transform(),
+                                  {.name = "ChosenRing",
+                                   .rect = ui::At({0.0f, 0.0f}, {190.0f, 190.0f}, {130.0f, 165.0f}),
+                                   .color = CHARCOAL,
+                                   .cornerRadius = 190.0f});
+    palette->choosingColorImg = &ui::BuildImage(scene, chosen.transform(),
+                                                {.name = "ChosenColor",
+                                                 .rect = ui::Stretch(glm::vec4(9.0f)),
+                                                 .color = groups[0].shades[0],
+                                                 .cornerRadius = 190.0f});
     tt::GameObject& shadePanel = ui::BuildPanel(scene, root.transform(), {.name = "ColorShades"});
     std::size_t maxShades = 0;
     for (const auto& group : groups) maxShades = std::max(maxShades, group.shades.size());
@@ -177,21 +247,39 @@ tt::Handle<ColorPallete> BuildPalette(tt::Scene& scene, tt::Transform& canvas) {
     return palette;
 }
 
-tt::Handle<CompleteColoringPanel> BuildCompletePanel(tt::Scene& scene, tt::Transform& canvas, tt::Transform& confettiParent) {
-    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = names::COMPLETE_PANEL, .canvasGroup = true});
+tt::Handle<CompleteColoringPanel> BuildCompletePanel(tt::Scene& scene, tt::Transform& canvas,
+                                                     tt::Transform& confettiParent) {
+    tt::GameObject& root =
+        ui::BuildPanel(scene, canvas, {.name = names::COMPLETE_PANEL, .canvasGroup = true});
     auto* panel = root.AddComponent<CompleteColoringPanel>();
     panel->animationUI = root.AddComponent<AnimationUIPanel>();
     tt::Transform& t = root.transform();
-    ui::BuildImage(scene, t, {.name = "Shadow", .rect = ui::Bottom({980.0f, 500.0f}, 262.0f), .color = SHADOW, .cornerRadius = 80.0f});
-    auto& card = ui::BuildImage(scene, t, {.name = "Card", .rect = ui::Bottom({980.0f, 500.0f}, 270.0f),
-                                           .color = tt::colors::WHITE, .cornerRadius = 80.0f, .raycastTarget = true});
-    ui::BuildText(scene, card.transform(), {.name = "Title", .rect = ui::Top({900.0f, 140.0f}, -100.0f), .text = "BEAUTIFUL!",
-                                            .fontSize = 104.0f, .color = ColorFromHex("#F47FB8")});
-    ui::BuildText(scene, card.transform(), {.name = "Subtitle", .rect = ui::Top({900.0f, 80.0f}, -200.0f),
-                                            .text = "You coloured the whole picture", .fontSize = 48.0f,
-                                            .color = ColorFromHex("#5E6670"), .weight = tt::FontWeight::Regular});
-    panel->homeBtn = &IconButton(scene, card.transform(), names::HOME_BUTTON, ui::Bottom({170.0f, 170.0f}, 110.0f), "home",
-                                 ColorFromHex("#4FB3F6"));
+    ui::BuildImage(scene, t,
+                   {.name = "Shadow",
+                    .rect = ui::Bottom({980.0f, 500.0f}, 262.0f),
+                    .color = SHADOW,
+                    .cornerRadius = 80.0f});
+    auto& card = ui::BuildImage(scene, t,
+                                {.name = "Card",
+                                 .rect = ui::Bottom({980.0f, 500.0f}, 270.0f),
+                                 .color = tt::colors::WHITE,
+                                 .cornerRadius = 80.0f,
+                                 .raycastTarget = true});
+    ui::BuildText(scene, card.transform(),
+                  {.name = "Title",
+                   .rect = ui::Top({900.0f, 140.0f}, -100.0f),
+                   .text = "BEAUTIFUL!",
+                   .fontSize = 104.0f,
+                   .color = ColorFromHex("#F47FB8")});
+    ui::BuildText(scene, card.transform(),
+                  {.name = "Subtitle",
+                   .rect = ui::Top({900.0f, 80.0f}, -200.0f),
+                   .text = "You coloured the whole picture",
+                   .fontSize = 48.0f,
+                   .color = ColorFromHex("#5E6670"),
+                   .weight = tt::FontWeight::Regular});
+    panel->homeBtn = &IconButton(scene, card.transform(), names::HOME_BUTTON,
+                                 ui::Bottom({170.0f, 170.0f}, 110.0f), "home", ColorFromHex("#4FB3F6"));
     auto* sound = root.AddComponent<tt::AudioSource>();
     sound->clip = tt::Resources::Load<tt::AudioClip>("Sounds/win_chime");
     panel->levelCompleteSFX = sound;
@@ -218,13 +306,24 @@ tt::Handle<CompleteColoringPanel> BuildCompletePanel(tt::Scene& scene, tt::Trans
 }
 
 tt::Handle<ColoringCurtain> BuildCurtain(tt::Scene& scene, tt::Transform& canvas) {
-    tt::GameObject& root = ui::BuildPanel(scene, canvas, {.name = "ColoringCurtain", .color = ColorFromHex("#FDEBF1"),
-                                                          .canvasGroup = true, .blocksInput = true});
-    ui::BuildText(scene, root.transform(), {.name = "Title", .rect = ui::Centered({1000.0f, 160.0f}, {0.0f, 60.0f}),
-                                            .text = "Let's colour!", .fontSize = 110.0f, .color = ColorFromHex("#8E5CE6")});
-    ui::BuildText(scene, root.transform(), {.name = "Hint", .rect = ui::Centered({1000.0f, 90.0f}, {0.0f, -70.0f}),
-                                            .text = "Tap a space to fill it", .fontSize = 52.0f,
-                                            .color = ColorFromHex("#5E6670"), .weight = tt::FontWeight::Regular});
+    tt::GameObject& root = ui::BuildPanel(scene, canvas,
+                                          {.name = "ColoringCurtain",
+                                           .color = ColorFromHex("#FDEBF1"),
+                                           .canvasGroup = true,
+                                           .blocksInput = true});
+    ui::BuildText(scene, root.transform(),
+                  {.name = "Title",
+                   .rect = ui::Centered({1000.0f, 160.0f}, {0.0f, 60.0f}),
+                   .text = "Let's colour!",
+                   .fontSize = 110.0f,
+                   .color = ColorFromHex("#8E5CE6")});
+    ui::BuildText(scene, root.transform(),
+                  {.name = "Hint",
+                   .rect = ui::Centered({1000.0f, 90.0f}, {0.0f, -70.0f}),
+                   .text = "Tap a space to fill it",
+                   .fontSize = 52.0f,
+                   .color = ColorFromHex("#5E6670"),
+                   .weight = tt::FontWeight::Regular});
     auto* curtain = root.AddComponent<ColoringCurtain>();
     curtain->group = root.GetComponent<tt::CanvasGroup>();
     root.SetActive(false);

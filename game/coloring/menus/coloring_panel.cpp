@@ -31,21 +31,25 @@ void ItemColoringLevel::SetColorImg(std::shared_ptr<tt::Sprite> sprite) {
     colorImg->sprite = std::move(sprite);
 }
 
-int ItemColoringLevel::GetLevelNum() const { return static_cast<int>(transform().GetSiblingIndex()) + 1; }
+int ItemColoringLevel::GetLevelNum() const {
+    return static_cast<int>(transform().GetSiblingIndex()) + 1;
+}
 
 void ColoringPanel::Start() {
     for (std::size_t i = 0; i < vehicleItemColoringLevels.size(); ++i) {
         ItemColoringLevel* item = vehicleItemColoringLevels[i].Get();
         if (!item) continue;
         item->SetUpLocked(false);
-        if (item->button) item->button->onClick.AddListener([this, i] { OnLevelMenuItemClick(static_cast<int>(i)); });
+        if (item->button)
+            item->button->onClick.AddListener([this, i] { OnLevelMenuItemClick(static_cast<int>(i)); });
     }
     // For the page's whole life: it may be hidden by the menu around it without being switched off.
     subscriptions_ = {
         On<UpdateLevelThumnail>([this](const UpdateLevelThumnail&) {
             const GameData& data = DataController::Instance()->gameData;
-            SetLevelThumbnail(data.Category(), data.CurrentLevel() - 1,
-                              DataController::Instance()->GetLevelSavedThumbnail(data.Category(), data.CurrentLevel()));
+            SetLevelThumbnail(
+                data.Category(), data.CurrentLevel() - 1,
+                DataController::Instance()->GetLevelSavedThumbnail(data.Category(), data.CurrentLevel()));
         }),
         On<BackToMenuFromColoring>([this](const BackToMenuFromColoring&) { opening_ = false; }),
     };
@@ -96,7 +100,8 @@ void ColoringPanel::Hide() {
 
 void ColoringPanel::SetLevelThumbnail(CategoryTypes, int levelIndex, std::shared_ptr<tt::Sprite> sprite) {
     if (levelIndex < 0 || levelIndex >= static_cast<int>(vehicleItemColoringLevels.size())) return;
-    if (ItemColoringLevel* item = vehicleItemColoringLevels[levelIndex].Get()) item->SetColorImg(std::move(sprite));
+    if (ItemColoringLevel* item = vehicleItemColoringLevels[levelIndex].Get())
+        item->SetColorImg(std::move(sprite));
 }
 
 void ColoringPanel::SetUpLevelThumbnail() {
@@ -106,7 +111,8 @@ void ColoringPanel::SetUpLevelThumbnail() {
 }
 
 void ColoringPanel::OnLevelMenuItemClick(int index) {
-    if (opening_ || closing_ || index < 0 || index >= static_cast<int>(vehicleItemColoringLevels.size())) return;
+    if (opening_ || closing_ || index < 0 || index >= static_cast<int>(vehicleItemColoringLevels.size()))
+        return;
     ItemColoringLevel* item = vehicleItemColoringLevels[index].Get();
     if (!item) return;
     opening_ = true;
@@ -129,6 +135,8 @@ void ColoringPanel::OnLevelMenuItemClick(int index) {
     });
 }
 
-void ColoringPanel::Open(int index) { Post(LoadLevelColoring{index + 1, categoryTypes}); }
+void ColoringPanel::Open(int index) {
+    Post(LoadLevelColoring{index + 1, categoryTypes});
+}
 
 }  // namespace game

@@ -9,10 +9,10 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
-#include "game/ui/widgets/panel_animator.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/category_types.h"
 #include "game/core/multicast_action.h"
+#include "game/ui/widgets/panel_animator.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/core/handle.h"
 #include "engine/core/tween/tween.h"
 #include "engine/ui/button.h"
-#include "game/ui/widgets/panel_animator.h"
 #include "game/drawing/particle_system.h"
+#include "game/ui/widgets/panel_animator.h"
 
 namespace game {
 

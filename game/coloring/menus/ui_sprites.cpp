@@ -27,7 +27,8 @@ tt::Image Shrink(const tt::Image& image, int factor) {
         for (int x = 0; x < out.width; ++x) {
             float sum[4] = {0, 0, 0, 0};
             for (int dy = 0; dy < factor; ++dy) {
-                const std::uint8_t* row = image.rgba.data() + ((y * factor + dy) * image.width + x * factor) * 4;
+                const std::uint8_t* row =
+                    image.rgba.data() + ((y * factor + dy) * image.width + x * factor) * 4;
                 for (int dx = 0; dx < factor; ++dx) {
                     const float a = row[dx * 4 + 3];
                     for (int c = 0; c < 3; ++c) sum[c] += row[dx * 4 + c] * a;
@@ -54,7 +55,8 @@ std::shared_ptr<tt::Sprite> UiIcon(const std::string& name) {
 }
 
 std::shared_ptr<tt::Sprite> LineArtThumbnail(CategoryTypes category, int level, int side) {
-    const std::string path = LevelFilePath(tt::ContentFolder().string(), category, level, LevelFile::StrokeTexture);
+    const std::string path =
+        LevelFilePath(tt::ContentFolder().string(), category, level, LevelFile::StrokeTexture);
     std::string error;
     auto image = tt::LoadPng(path, &error);
     if (!image || image->width <= 0) {

@@ -32,9 +32,13 @@ std::optional<glm::vec2> ScreenCenterOf(const std::string& name) {
     return rect->ScreenCenter();
 }
 
-bool OnScreen(glm::vec2 p) { return p.x > 4 && p.y > 4 && p.x < tt::Screen::width() - 4 && p.y < tt::Screen::height() - 4; }
+bool OnScreen(glm::vec2 p) {
+    return p.x > 4 && p.y > 4 && p.x < tt::Screen::width() - 4 && p.y < tt::Screen::height() - 4;
+}
 
-GameController* Controller() { return GameController::Instance(); }
+GameController* Controller() {
+    return GameController::Instance();
+}
 
 bool IsFilled(int element) {
     const LevelSavedData* record = DataController::Instance()->gameData.levelSavedData;
@@ -50,10 +54,13 @@ void ColoringAutoplay::Start() {
 
 void ColoringAutoplay::Update() {
     if (!ended_ && tt::Time::time() - lastProgress_ > stuckSeconds)
-        End(EXIT_STUCK, "autoplay coloring: stuck, no progress for " + std::to_string(static_cast<int>(stuckSeconds)) + " s");
+        End(EXIT_STUCK, "autoplay coloring: stuck, no progress for " +
+                            std::to_string(static_cast<int>(stuckSeconds)) + " s");
 }
 
-void ColoringAutoplay::Progress() { lastProgress_ = tt::Time::time(); }
+void ColoringAutoplay::Progress() {
+    lastProgress_ = tt::Time::time();
+}
 
 void ColoringAutoplay::End(int code, const std::string& message) {
     if (ended_) return;
@@ -131,7 +138,8 @@ tt::Routine ColoringAutoplay::PlayPicture(int level) {
 
     std::vector<int> elements;
     if (LevelFillColor* picture = Controller()->CurrentLevel(); picture && picture->ColorContainer())
-        for (const auto& [index, element] : picture->ColorContainer()->colorElementDict) elements.push_back(index);
+        for (const auto& [index, element] : picture->ColorContainer()->colorElementDict)
+            elements.push_back(index);
     int filled = 0;
     for (const int element : elements) {
         if (IsFilled(element)) continue;
@@ -150,7 +158,8 @@ tt::Routine ColoringAutoplay::PlayPicture(int level) {
 std::optional<glm::vec2> ColoringAutoplay::TapPointOf(int element, float& screenPixelsPerPicturePixel) const {
     LevelFillColor* picture = Controller()->CurrentLevel();
     const tt::Camera* camera = tt::Camera::main();
-    if (!picture || !camera || !picture->strokeTexture || element >= static_cast<int>(picture->spriteDataBaked.size()))
+    if (!picture || !camera || !picture->strokeTexture ||
+        element >= static_cast<int>(picture->spriteDataBaked.size()))
         return std::nullopt;
     const SpriteData& region = picture->spriteDataBaked[element];
     // The picture's bounds are its line art's.
@@ -170,7 +179,8 @@ std::optional<glm::vec2> ColoringAutoplay::TapPointOf(int element, float& screen
         const glm::vec2 s = screenOf(x, y);
         return OnScreen(s) && !tt::EventSystem::IsPointerOverUI(s);
     };
-    if (usable(region.centerPos.x, region.centerPos.y)) return screenOf(region.centerPos.x, region.centerPos.y);
+    if (usable(region.centerPos.x, region.centerPos.y))
+        return screenOf(region.centerPos.x, region.centerPos.y);
     // Otherwise the claimed pixel of the region nearest its seed that is on screen and not under a button.
     std::optional<glm::ivec2> best;
     float bestDistance = 1e30f;
@@ -211,7 +221,8 @@ tt::Routine ColoringAutoplay::FillRegion(int element) {
     if (IsFilled(element)) {
         Progress();
         // The kill-safety test reads these lines to know what was filled when.
-        tt::log::Info("Autoplay filled level {} element {}", DataController::Instance()->gameData.CurrentLevel(), element);
+        tt::log::Info("Autoplay filled level {} element {}",
+                      DataController::Instance()->gameData.CurrentLevel(), element);
     }
     if (zoomed) co_await Wheel({tt::Screen::width() * 0.5f, tt::Screen::height() * 0.5f}, -40.0f);
 }

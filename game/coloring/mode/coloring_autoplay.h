@@ -7,10 +7,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/vec2.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/random.h"

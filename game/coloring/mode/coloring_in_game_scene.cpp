@@ -15,17 +15,21 @@ bool ControllerIn(const tt::Handle<GameController>& controller, ColoringState st
 
 }  // namespace
 
-void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas, const UiRefs& ui) {
+void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas,
+                                const UiRefs& ui) {
     tt::Handle<GameController> controller = BuildColoringWorld(scene, mainCamera);
     MenuPage* page = ui.mainMenu ? ui.mainMenu->GetColoringPanel() : nullptr;
-    const ColoringMenus menus = BuildColoringMenus(
-        scene, canvas,
-        {.confettiParent = &mainCamera.transform(), .listParent = page ? &page->transform() : nullptr, .standalone = false});
+    const ColoringMenus menus = BuildColoringMenus(scene, canvas,
+                                                   {.confettiParent = &mainCamera.transform(),
+                                                    .listParent = page ? &page->transform() : nullptr,
+                                                    .standalone = false});
     controller->playLoadingLevelColoring = [](float seconds) {
-        if (LoadingController::IsInstanceExisting()) LoadingController::Instance()->PlayLoadingLevelColoring(seconds);
+        if (LoadingController::IsInstanceExisting())
+            LoadingController::Instance()->PlayLoadingLevelColoring(seconds);
     };
     controller->completeLoadingLevel = [](float seconds) {
-        if (LoadingController::IsInstanceExisting()) LoadingController::Instance()->CompleteLoadingLevel(seconds);
+        if (LoadingController::IsInstanceExisting())
+            LoadingController::Instance()->CompleteLoadingLevel(seconds);
     };
     menus.completePanel->fillTimeEndGame = DataController::Instance()->config.fillTimeEndGame;
 
@@ -33,14 +37,23 @@ void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Tr
     const tt::Handle<ColorPallete> palette = menus.palette;
     const tt::Handle<CompleteColoringPanel> complete = menus.completePanel;
     if (ui.screens) {
-        ui.screens->RegisterScreen(ScreenId::Coloring, {.show = [palette] { if (palette) palette->SetVisible(true); },
+        ui.screens->RegisterScreen(ScreenId::Coloring, {.show =
+                                                            [palette] {
+                                                                if (palette) palette->SetVisible(true);
+                                                            },
                                                         .hide =
                                                             [bar, palette] {
                                                                 if (bar) bar->Hide();
                                                                 if (palette) palette->SetVisible(false);
                                                             },
-                                                        .back = [bar] { if (bar) bar->BackToMenu(); }});
-        ui.screens->RegisterPopup(PopupId::ColoringComplete, {.show = [complete] { if (complete) complete->Show(); },
+                                                        .back =
+                                                            [bar] {
+                                                                if (bar) bar->BackToMenu();
+                                                            }});
+        ui.screens->RegisterPopup(PopupId::ColoringComplete, {.show =
+                                                                  [complete] {
+                                                                      if (complete) complete->Show();
+                                                                  },
                                                               // Back closes it: that is leaving the
                                                               // picture, as home is (once).
                                                               .close =
@@ -56,12 +69,14 @@ void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Tr
         // The hub may hear an event before or after the controller: each test holds either way.
         // A picture is opening (or about to), so the bar shows its level.
         ui.hub->onLoadLevelColoring = [bar, controller](const LoadLevelColoring& e) {
-            if (bar && (ControllerIn(controller, ColoringState::Idle) || ControllerIn(controller, ColoringState::Loading)))
+            if (bar && (ControllerIn(controller, ColoringState::Idle) ||
+                        ControllerIn(controller, ColoringState::Loading)))
                 bar->Show(e.level);
         };
         tt::Handle<ScreenManager> screens(ui.screens);
         ui.hub->onFinishColoring = [bar, palette, screens, controller] {
-            if (!ControllerIn(controller, ColoringState::Playing) && !ControllerIn(controller, ColoringState::Finished))
+            if (!ControllerIn(controller, ColoringState::Playing) &&
+                !ControllerIn(controller, ColoringState::Finished))
                 return;
             if (bar) bar->Hide();
             if (palette) palette->SetVisible(false);

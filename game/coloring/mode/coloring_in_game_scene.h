@@ -9,6 +9,7 @@
 
 namespace game {
 
-void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas, const UiRefs& ui);
+void BuildColoringIntoGameScene(tt::Scene& scene, tt::Camera& mainCamera, tt::Transform& canvas,
+                                const UiRefs& ui);
 
 }  // namespace game

@@ -39,7 +39,8 @@ tt::SpriteRenderer& BuildPaper(tt::Scene& scene) {
 }  // namespace
 
 tt::Handle<GameController> BuildColoringWorld(tt::Scene& scene, tt::Camera& mainCamera) {
-    if (!DataController::IsInstanceExisting()) scene.CreateObject("DataController").AddComponent<DataController>();
+    if (!DataController::IsInstanceExisting())
+        scene.CreateObject("DataController").AddComponent<DataController>();
 
     auto* zoom = mainCamera.gameObject().AddComponent<tt::TouchPanZoomCamera>();
     zoom->camera = &mainCamera;
@@ -79,7 +80,8 @@ ColoringMode BuildColoringMode(tt::Scene& scene, tt::Camera& mainCamera, tt::Tra
     controller->completeLoadingLevel = [curtain](float seconds) {
         if (curtain) curtain->CompleteLoading(seconds);
     };
-    if (mode.menus.completePanel) mode.menus.completePanel->fillTimeEndGame = DataController::Instance()->config.fillTimeEndGame;
+    if (mode.menus.completePanel)
+        mode.menus.completePanel->fillTimeEndGame = DataController::Instance()->config.fillTimeEndGame;
     return mode;
 }
 

@@ -26,7 +26,8 @@ void BuildColoringScene(tt::Scene& scene) {
     BuildColoringMode(scene, *camera, canvasObject.transform());
 }
 
-void StartColoringScene(tt::Engine& engine, std::optional<int> autoplayPictures, std::function<void(int)> finish) {
+void StartColoringScene(tt::Engine& engine, std::optional<int> autoplayPictures,
+                        std::function<void(int)> finish) {
     engine.scenes().Register(COLORING_SCENE, "Coloring", [autoplayPictures, finish](tt::Scene& scene) {
         BuildColoringScene(scene);
         if (!autoplayPictures) return;

@@ -18,7 +18,8 @@ void BuildColoringScene(tt::Scene& scene);
 
 // Registers the scene and loads it; with `autoplayPictures` the bot plays that many pictures and
 // ends the run with its exit code through `finish`.
-void StartColoringScene(tt::Engine& engine, std::optional<int> autoplayPictures, std::function<void(int)> finish);
+void StartColoringScene(tt::Engine& engine, std::optional<int> autoplayPictures,
+                        std::function<void(int)> finish);
 
 // N of "coloring:N" (N >= 1); nothing for anything else.
 std::optional<int> ParseColoringAutoplay(std::string_view mode);

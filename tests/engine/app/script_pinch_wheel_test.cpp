@@ -32,7 +32,8 @@ TEST(ScriptPinchAndWheel, SecondFingerAndWheelSteps) {
     EXPECT_EQ(Input::mousePosition(), glm::vec2(540, 0));
     Input::Reset();
 
-    for (const char* bad : {R"([{"do": "down", "x": 1, "y": 1, "finger": 2}])", R"([{"do": "wheel", "x": 1, "y": 1}])"})
+    for (const char* bad :
+         {R"([{"do": "down", "x": 1, "y": 1, "finger": 2}])", R"([{"do": "wheel", "x": 1, "y": 1}])"})
         EXPECT_FALSE(InputScript::Parse(bad, error)) << bad;
 }
 

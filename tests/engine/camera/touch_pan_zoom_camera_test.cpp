@@ -1,7 +1,8 @@
 // Touch pan and zoom: limits, pinch, wheel, drag and the tap test.
+#include "engine/camera/touch_pan_zoom_camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/camera/touch_pan_zoom_camera.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -16,13 +17,14 @@ TEST(ViewLimits, ViewsStayInsideAndCentredWhereTheyDoNotFit) {
     const struct {
         glm::vec2 center, half, expected;
     } cases[] = {
-        {{3.0f, 2.0f}, {5.0f, 10.0f}, {0.0f, 0.0f}},     // the start view cannot move at all
-        {{9.0f, -9.0f}, {2.5f, 5.0f}, {2.5f, -5.0f}},    // at half size: up to half the view aside
+        {{3.0f, 2.0f}, {5.0f, 10.0f}, {0.0f, 0.0f}},   // the start view cannot move at all
+        {{9.0f, -9.0f}, {2.5f, 5.0f}, {2.5f, -5.0f}},  // at half size: up to half the view aside
         {{1.0f, 1.0f}, {2.5f, 5.0f}, {1.0f, 1.0f}},
-        {{4.0f, -7.0f}, {6.0f, 12.0f}, {0.0f, 0.0f}},    // larger than the limits: centred
-        {{4.0f, 7.0f}, {6.0f, 5.0f}, {0.0f, 5.0f}},      // too wide only: centred sideways
+        {{4.0f, -7.0f}, {6.0f, 12.0f}, {0.0f, 0.0f}},  // larger than the limits: centred
+        {{4.0f, 7.0f}, {6.0f, 5.0f}, {0.0f, 5.0f}},    // too wide only: centred sideways
     };
-    for (const auto& c : cases) EXPECT_EQ(tt::ClampViewCenter(c.center, c.half, limits), c.expected) << c.center.x;
+    for (const auto& c : cases)
+        EXPECT_EQ(tt::ClampViewCenter(c.center, c.half, limits), c.expected) << c.center.x;
 }
 
 class PanZoom : public ::testing::Test {

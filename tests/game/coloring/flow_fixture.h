@@ -18,9 +18,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "engine/storage/storage_paths.h"
+#include "game/analytics/tracker.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/mode/coloring_mode.h"
-#include "game/analytics/tracker.h"
 #include "game/coloring/region_params.h"
 #include "game/core/events.h"
 #include "tests/game/coloring/test_pictures.h"
@@ -44,9 +44,8 @@ protected:
     static inline const std::vector<std::string> FINISHED = std::vector<std::string>(8, "rrrrbbbbggg");
 
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("tt_coloring_flow_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() / ("tt_coloring_flow_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         tt::SetDataDir(root / "data");
         tt::SetContentRoot((root / "content").string());

@@ -1,9 +1,8 @@
 // The coloring flow: opening and leaving pictures, fills, undo and redo, ad pacing, snapshots and
 // the progress that must survive anything.
-#include "tests/game/coloring/flow_fixture.h"
-
 #include "game/coloring/flow/touch_to_fill.h"
 #include "game/core/remote_config_control.h"
+#include "tests/game/coloring/flow_fixture.h"
 
 namespace {
 
@@ -27,8 +26,9 @@ TEST_F(ColoringFlow, EventsAreAcceptedOnlyInTheirState) {
     EXPECT_EQ(controller->State(), ColoringState::Idle);
     EXPECT_EQ(AnalyticsCount("\"_quit\""), 1u);
     // Leaving without a fill saves the empty record and writes no picture.
-    EXPECT_EQ(SaveFileText(),
-              R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{}}}}}})");
+    EXPECT_EQ(
+        SaveFileText(),
+        R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{}}}}}})");
     EXPECT_FALSE(fs::exists(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 1)));
 
     game::Post(game::StartFillColor{0});  // not playing: nothing recorded
@@ -83,7 +83,9 @@ TEST_F(ColoringFlow, InterstitialsArePacedByFillsAndColourChoices) {
     Build();
     std::vector<std::string> requests;
     controller->requestInterstitial = [&](const std::string& placement) { requests.push_back(placement); };
-    auto count = [&](const char* placement) { return std::count(requests.begin(), requests.end(), placement); };
+    auto count = [&](const char* placement) {
+        return std::count(requests.begin(), requests.end(), placement);
+    };
     Open(1);
     const tt::Color colors[] = {RED, BLUE};
     for (int i = 1; i <= 14; ++i) {
@@ -131,7 +133,8 @@ TEST_F(ColoringFlow, ProgressIsWrittenSoonAfterEveryChange) {
     TickFor(1.1);
     auto saved = [&](int element) {
         Data().WaitForWrites();
-        return SaveFileText().find("\"" + std::to_string(element) + "\":{\"elementIndex\"") != std::string::npos;
+        return SaveFileText().find("\"" + std::to_string(element) + "\":{\"elementIndex\"") !=
+               std::string::npos;
     };
     Fill(0, RED);
     Tick();
@@ -163,8 +166,9 @@ TEST_F(ColoringFlow, UnreadableSaveFileIsKeptAsideAndReadableRecordsKept) {
     fs::path bad = game::DataController::GetSavePath();
     bad += ".bad";
     EXPECT_EQ(tt::ReadTextFile(bad).value_or(""), damaged);
-    EXPECT_EQ(SaveFileText(),
-              R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{"2":{"elementIndex":2,"colorHex":"00FF00FF"}}}}}}})");
+    EXPECT_EQ(
+        SaveFileText(),
+        R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{"2":{"elementIndex":2,"colorHex":"00FF00FF"}}}}}}})");
     // The kept record reopens with its fill although it has no snapshot.
     Open(1);
     EXPECT_FLOAT_EQ(Shown(2), 1.0f);
@@ -176,14 +180,19 @@ TEST_F(ColoringFlow, AMissingSnapshotCostsOnlyItsOwnPicture) {
         game::DataController::GetSavePath(),
         R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{}},"2":{"category":0,"level":2,"zaverUdodedDatas":{}},"3":{"category":0,"level":3,"zaverUdodedDatas":{}},"4":{"category":0,"level":4,"zaverUdodedDatas":{}}}}}})"));
     const tt::Image snapshot{2, 2, std::vector<std::uint8_t>(16, 200)};
-    ASSERT_TRUE(tt::SavePng(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 1), snapshot));
-    ASSERT_TRUE(tt::WriteTextFileAtomic(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 3), "not a png"));
-    ASSERT_TRUE(tt::SavePng(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 4), snapshot));
+    ASSERT_TRUE(
+        tt::SavePng(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 1), snapshot));
+    ASSERT_TRUE(tt::WriteTextFileAtomic(
+        game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 3), "not a png"));
+    ASSERT_TRUE(
+        tt::SavePng(game::DataController::GetThumbnailPath(game::CategoryTypes::Vehicle, 4), snapshot));
     Build();
     Tick(10);
     EXPECT_TRUE(game::DataController::IsAllThumbnailLoaded());
-    for (int level : {1, 4}) EXPECT_NE(Data().GetLevelSavedThumbnail(game::CategoryTypes::Vehicle, level), nullptr) << level;
-    for (int level : {2, 3}) EXPECT_EQ(Data().GetLevelSavedThumbnail(game::CategoryTypes::Vehicle, level), nullptr) << level;
+    for (int level : {1, 4})
+        EXPECT_NE(Data().GetLevelSavedThumbnail(game::CategoryTypes::Vehicle, level), nullptr) << level;
+    for (int level : {2, 3})
+        EXPECT_EQ(Data().GetLevelSavedThumbnail(game::CategoryTypes::Vehicle, level), nullptr) << level;
     EXPECT_EQ(LogCount("File not found : "), 1u);
     EXPECT_EQ(LogCount("Fail to load : "), 1u);
 }
@@ -218,7 +227,10 @@ TEST_F(ColoringFlow, TapsFindTheirRegion) {
     const struct {
         glm::vec2 world;
         glm::ivec2 pixel;
-    } cases[] = {{{0.0f, 0.0f}, {0, 0}}, {{0.05f, 0.5f}, {1, 4}}, {{0.999f, 0.999f}, {10, 7}}, {{1.0f, 1.0f}, {10, 7}}};
+    } cases[] = {{{0.0f, 0.0f}, {0, 0}},
+                 {{0.05f, 0.5f}, {1, 4}},
+                 {{0.999f, 0.999f}, {10, 7}},
+                 {{1.0f, 1.0f}, {10, 7}}};
     for (const auto& c : cases)
         EXPECT_EQ(game::PicturePixelAt(c.world, {0, 0}, {1, 1}, {11, 8}), c.pixel) << c.world.x;
 }

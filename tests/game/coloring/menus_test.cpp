@@ -28,9 +28,11 @@ protected:
         subscription = game::EventController::Instance().OnNotify.Add(
             [this](game::EventName name, const game::EventArgs& args) {
                 posted.push_back(name);
-                if (auto color = game::FromEventArgs<game::ChooseColor>(args); name == game::EventName::ChooseColor && color)
+                if (auto color = game::FromEventArgs<game::ChooseColor>(args);
+                    name == game::EventName::ChooseColor && color)
                     colors.push_back(color->color);
-                if (auto load = game::FromEventArgs<game::LoadLevelColoring>(args); name == game::EventName::LoadLevelColoring && load)
+                if (auto load = game::FromEventArgs<game::LoadLevelColoring>(args);
+                    name == game::EventName::LoadLevelColoring && load)
                     loads.push_back(*load);
             });
         Tick(3);
@@ -40,7 +42,9 @@ protected:
         for (int i = 0; i < frames; ++i) engine.Tick(1.0 / 60.0);
     }
     std::size_t Count(game::EventName name) const { return std::count(posted.begin(), posted.end(), name); }
-    tt::Button* ButtonNamed(const std::string& name) { return tt::GameObject::Find(name)->GetComponent<tt::Button>(); }
+    tt::Button* ButtonNamed(const std::string& name) {
+        return tt::GameObject::Find(name)->GetComponent<tt::Button>();
+    }
 
     tt::Engine engine;
     game::ColoringMenus menus;
@@ -70,7 +74,8 @@ TEST_F(ColoringMenus, BarButtonsPostTheirEventsAndBackLeavesOnce) {
     menus.ingameUI->Show(7);
     Tick();  // the bar wires its buttons when it starts
     EXPECT_EQ(menus.ingameUI->levelText->text, "Level 7");
-    for (const char* name : {names::UNDO_BUTTON, names::FORWARD_BUTTON, names::SETTING_BUTTON, names::DONE_BUTTON})
+    for (const char* name :
+         {names::UNDO_BUTTON, names::FORWARD_BUTTON, names::SETTING_BUTTON, names::DONE_BUTTON})
         ButtonNamed(name)->onClick.Invoke();
     EXPECT_EQ(Count(game::EventName::Undo), 1u);
     EXPECT_EQ(Count(game::EventName::Forward), 1u);
@@ -100,7 +105,9 @@ TEST_F(ColoringMenus, GroupsShowTheirShadesAndKeepTheChosenOneInRange) {
     EXPECT_EQ(colors.size(), before + 1);
     EXPECT_EQ(colors.back(), groups[4].shades[2]);
     EXPECT_EQ(palette.GetStartColor(), groups[4].shades[2]);
-    auto shown = [&](int j) { return palette.shadeImages[j]->transform().parent()->gameObject().activeSelf(); };
+    auto shown = [&](int j) {
+        return palette.shadeImages[j]->transform().parent()->gameObject().activeSelf();
+    };
     EXPECT_TRUE(shown(2));
     EXPECT_FALSE(shown(3));
     EXPECT_FALSE(shown(4));

@@ -8,7 +8,8 @@ namespace {
 using game::FillColorPlayerData;
 using game::LevelSavedData;
 
-FillColorPlayerData Progress(std::initializer_list<std::pair<int, std::vector<std::pair<int, tt::Color>>>> levels) {
+FillColorPlayerData Progress(
+    std::initializer_list<std::pair<int, std::vector<std::pair<int, tt::Color>>>> levels) {
     FillColorPlayerData data;
     auto& category = data.categoryDatas.Set(game::CategoryTypes::Vehicle, {});
     for (const auto& [level, fills] : levels) {
@@ -24,8 +25,9 @@ const std::string ONE_RED_REGION =
 
 TEST(SaveFile, ExactShapeAndKeyOrder) {
     EXPECT_EQ(game::WriteSaveFile(Progress({{7, {{12, {1, 0, 0, 1}}}}})), ONE_RED_REGION);
-    EXPECT_EQ(game::WriteSaveFile(Progress({{3, {}}})),
-              R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"3":{"category":0,"level":3,"zaverUdodedDatas":{}}}}}})");
+    EXPECT_EQ(
+        game::WriteSaveFile(Progress({{3, {}}})),
+        R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"3":{"category":0,"level":3,"zaverUdodedDatas":{}}}}}})");
     // Members come in the order they were added; refilling keeps an element's place.
     auto data = Progress({{2, {{9, {0, 0, 1, 1}}, {4, {0, 1, 0, 1}}}}, {1, {}}});
     data.GetDataByCategory(game::CategoryTypes::Vehicle)->GetDataByLevel(2)->FilledColor(9, {1, 1, 1, 1});
@@ -53,7 +55,8 @@ TEST(SaveFile, ColoursAsEightHexDigits) {
 
 // Every record that reads is kept; the rest is left out and the file reported as not clean.
 TEST(SaveFile, BadRecordsAreLeftOutAndTheRestKept) {
-    const std::string good = R"("1":{"category":0,"level":1,"zaverUdodedDatas":{"5":{"elementIndex":5,"colorHex":"00FF00FF"}}})";
+    const std::string good =
+        R"("1":{"category":0,"level":1,"zaverUdodedDatas":{"5":{"elementIndex":5,"colorHex":"00FF00FF"}}})";
     const struct {
         const char* name;
         std::string extra;  // a second level record (or category) beside the good one
@@ -67,26 +70,32 @@ TEST(SaveFile, BadRecordsAreLeftOutAndTheRestKept) {
         {"unknown category", R"("Spaceship":{"levelSavedDatas":{}})", true},
     };
     for (const auto& c : cases) {
-        const std::string text = c.asCategory
-            ? R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}," + c.extra + "}}"
-            : R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "," + c.extra + "}}}}";
+        const std::string text =
+            c.asCategory
+                ? R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}," + c.extra + "}}"
+                : R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "," + c.extra + "}}}}";
         const auto read = game::ReadSaveFile(text);
         EXPECT_FALSE(read.clean) << c.name;
         EXPECT_FALSE(read.problem.empty()) << c.name;
-        EXPECT_EQ(game::WriteSaveFile(read.data), R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}}}")
+        EXPECT_EQ(game::WriteSaveFile(read.data),
+                  R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}}}")
             << c.name;
     }
 
-    const char* badElements[] = {
-        R"("6":{"elementIndex":6,"colorHex":"nothex!!"})", R"("6":{"elementIndex":6,"colorHex":12})",
-        R"("-1":{"elementIndex":-1,"colorHex":"00FF00FF"})", R"("40000":{"elementIndex":40000,"colorHex":"00FF00FF"})",
-        R"("6":{"elementIndex":7,"colorHex":"00FF00FF"})", R"("6":"red")"};
+    const char* badElements[] = {R"("6":{"elementIndex":6,"colorHex":"nothex!!"})",
+                                 R"("6":{"elementIndex":6,"colorHex":12})",
+                                 R"("-1":{"elementIndex":-1,"colorHex":"00FF00FF"})",
+                                 R"("40000":{"elementIndex":40000,"colorHex":"00FF00FF"})",
+                                 R"("6":{"elementIndex":7,"colorHex":"00FF00FF"})",
+                                 R"("6":"red")"};
     for (const char* element : badElements) {
-        const std::string text = R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{"5":{"elementIndex":5,"colorHex":"00FF00FF"},)" +
-                                 std::string(element) + "}}}}}}";
+        const std::string text =
+            R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{"5":{"elementIndex":5,"colorHex":"00FF00FF"},)" +
+            std::string(element) + "}}}}}}";
         const auto read = game::ReadSaveFile(text);
         EXPECT_FALSE(read.clean) << element;
-        EXPECT_EQ(game::WriteSaveFile(read.data), R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}}}")
+        EXPECT_EQ(game::WriteSaveFile(read.data),
+                  R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{)" + good + "}}}}")
             << element;
     }
     for (const char* notProgress : {"", "null", "[]", "{}", R"({"categoryDatas":7})"}) {
@@ -111,7 +120,10 @@ TEST(SaveFile, TruncatedAtAnyByteKeepsTheRecordsBeforeTheCut) {
         // Whatever was kept is exactly what was written.
         if (level)
             for (const auto& [index, element] : level->zaverUdodedDatas)
-                EXPECT_EQ(element.colorHex, full.categoryDatas.Find(game::CategoryTypes::Vehicle)->levelSavedDatas.Find(1)->GetZaverUdodedData(index)->colorHex);
+                EXPECT_EQ(element.colorHex, full.categoryDatas.Find(game::CategoryTypes::Vehicle)
+                                                ->levelSavedDatas.Find(1)
+                                                ->GetZaverUdodedData(index)
+                                                ->colorHex);
     }
 }
 

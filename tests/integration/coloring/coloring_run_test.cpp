@@ -12,12 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
@@ -94,7 +93,8 @@ std::array<int, 3> At(const tt::Image& image, int x, int y) {
 // Open picture 1, fill three regions at their seeds, fill one again in another colour, undo, redo
 // and go back to the list.
 TEST_F(ColoringRun, ScriptedSessionSavesItsFillsAndSnapshot) {
-    const auto regions = game::ParseSpriteDataJson(*tt::ReadTextFile(CONTENT + "/ZaverUdod/Vehicle/Level0001.json"));
+    const auto regions =
+        game::ParseSpriteDataJson(*tt::ReadTextFile(CONTENT + "/ZaverUdod/Vehicle/Level0001.json"));
     ASSERT_TRUE(regions);
     auto world = [&](int region) {  // the 1024-pixel picture spans 10.8 world units round the origin
         const game::Int2 seed = regions->data[region].centerPos;
@@ -131,10 +131,10 @@ TEST_F(ColoringRun, ScriptedSessionSavesItsFillsAndSnapshot) {
     ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "script.json", steps.dump()));
 
     int output = -1;
-    const pid_t pid = Start({"--headless", "--scene", "coloring", "--script", (dir / "script.json").string(),
-                             "--data-dir", (dir / "data").string(), "--content-dir", CONTENT, "--screenshot-dir",
-                             (dir / "shots").string()},
-                            output);
+    const pid_t pid = Start(
+        {"--headless", "--scene", "coloring", "--script", (dir / "script.json").string(), "--data-dir",
+         (dir / "data").string(), "--content-dir", CONTENT, "--screenshot-dir", (dir / "shots").string()},
+        output);
     ASSERT_GT(pid, 0);
     std::string log, pending;
     while (true) {
@@ -147,10 +147,11 @@ TEST_F(ColoringRun, ScriptedSessionSavesItsFillsAndSnapshot) {
     close(output);
     ASSERT_EQ(Wait(pid), 0) << log;
 
-    EXPECT_EQ(*tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json"),
-              R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{)"
-              R"("21":{"elementIndex":21,"colorHex":"3A6FE0FF"},"36":{"elementIndex":36,"colorHex":"FFD23FFF"},)"
-              R"("5":{"elementIndex":5,"colorHex":"3FAF5AFF"}}}}}}})");
+    EXPECT_EQ(
+        *tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json"),
+        R"({"categoryDatas":{"Vehicle":{"levelSavedDatas":{"1":{"category":0,"level":1,"zaverUdodedDatas":{)"
+        R"("21":{"elementIndex":21,"colorHex":"3A6FE0FF"},"36":{"elementIndex":36,"colorHex":"FFD23FFF"},)"
+        R"("5":{"elementIndex":5,"colorHex":"3FAF5AFF"}}}}}}})");
 
     // The snapshot (512 pixels for 1024) shows the colours where the regions are, white elsewhere.
     const auto snapshot = tt::LoadPng(dir / "data" / "SavedImage" / "Vehicle" / "Level0001.png");
@@ -200,12 +201,13 @@ TEST_F(ColoringRun, TheMenusColoringTabOpensAndReturnsFromPictures) {
     };
     ASSERT_TRUE(tt::WriteTextFileAtomic(dir / "script.json", steps.dump()));
     const auto run = tt::testing::RunProcess(
-        {TRACETINT, "--headless", "--fixed-dt", "0.05", "--script", (dir / "script.json").string(), "--data-dir",
-         (dir / "data").string(), "--content-dir", CONTENT, "--remote-config", (dir / "remote.json").string(),
-         "--offline"},  // no interstitial comes between the taps
+        {TRACETINT, "--headless", "--fixed-dt", "0.05", "--script", (dir / "script.json").string(),
+         "--data-dir", (dir / "data").string(), "--content-dir", CONTENT, "--remote-config",
+         (dir / "remote.json").string(), "--offline"},  // no interstitial comes between the taps
         {.environment = {"SDL_AUDIODRIVER=dummy"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const auto read = game::ReadSaveFile(tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json").value_or(""));
+    const auto read =
+        game::ReadSaveFile(tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json").value_or(""));
     ASSERT_TRUE(read.clean) << read.problem;
     const auto* levels = read.data.categoryDatas.Find(game::CategoryTypes::Vehicle);
     ASSERT_NE(levels, nullptr);
@@ -227,8 +229,8 @@ TEST_F(ColoringRun, ProgressSurvivesAKillAtAnyMoment) {
     std::map<int, std::set<int>> confirmed;  // level -> elements filled long enough before a kill
     for (int round = 0; round < KillRounds(); ++round) {
         int output = -1;
-        const pid_t pid = Start({"--headless", "--autoplay", "coloring:24", "--data-dir", (dir / "data").string(),
-                                 "--content-dir", CONTENT},
+        const pid_t pid = Start({"--headless", "--autoplay", "coloring:24", "--data-dir",
+                                 (dir / "data").string(), "--content-dir", CONTENT},
                                 output);
         ASSERT_GT(pid, 0);
         std::vector<std::tuple<Clock::time_point, int, int>> fills;
@@ -241,11 +243,14 @@ TEST_F(ColoringRun, ProgressSurvivesAKillAtAnyMoment) {
             ReadLines(output, pending, [&](const std::string& line) {
                 int level = 0, element = 0;
                 const auto at = line.find("Autoplay filled level ");
-                if (at != std::string::npos && std::sscanf(line.c_str() + at, "Autoplay filled level %d element %d", &level, &element) == 2)
+                if (at != std::string::npos &&
+                    std::sscanf(line.c_str() + at, "Autoplay filled level %d element %d", &level, &element) ==
+                        2)
                     fills.emplace_back(Clock::now(), level, element);
             });
             if (!killAt && !fills.empty())
-                killAt = Clock::now() + std::chrono::milliseconds(std::uniform_int_distribution(1500, 3500)(random));
+                killAt = Clock::now() +
+                         std::chrono::milliseconds(std::uniform_int_distribution(1500, 3500)(random));
             if (killAt && Clock::now() >= *killAt) break;
         }
         kill(pid, SIGKILL);
