@@ -1,7 +1,7 @@
 // tracetint: the game's executable. Parses the command line and runs the app shell on the game's scenes.
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "engine/app/app.h"
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
     std::string firstScene = "game";
-    cli.add_option("--scene", firstScene, "First scene: game (default), demo (the engine demo) or coloring (coloring mode alone)")
+    cli.add_option("--scene", firstScene,
+                   "First scene: game (default), demo (the engine demo) or coloring (coloring mode alone)")
         ->check(CLI::IsMember({"game", "demo", "coloring"}));
     game::AdServicesOptions adsOptions;
     cli.add_option("--ads", adsOptions.adsFile, "Ad networks and consent settings (JSON; see README \"Ads\")");

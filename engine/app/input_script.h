@@ -53,7 +53,7 @@ struct ScriptStep {
     Key key = Key::Count;
     std::string name;  // screenshot file name, without folder or extension
     bool networkOn = true;  // network
-    int finger = 0;          // down/move/up: 0 or 1
+    int finger = 0;         // down/move/up: 0 or 1
     float wheelSteps = 0.0f;  // wheel
 };
 

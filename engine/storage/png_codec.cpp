@@ -165,7 +165,8 @@ std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* err
     return image;
 }
 
-std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::string* error, PngCompression compression) {
+std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::string* error,
+                                                   PngCompression compression) {
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
         SetError(error, "image size does not match its pixel data");
@@ -183,7 +184,8 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::stri
     return out;
 }
 
-bool SavePng(const std::filesystem::path& file, const Image& image, std::string* error, PngCompression compression) {
+bool SavePng(const std::filesystem::path& file, const Image& image, std::string* error,
+             PngCompression compression) {
     const auto bytes = EncodePng(image, error, compression);
     return bytes && WriteFileAtomic(file, *bytes, error);
 }

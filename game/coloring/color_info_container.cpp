@@ -90,7 +90,9 @@ void ColorInfoContainer::OnShowColorCallBack(int colorIndex, int elementIndex) {
     }
 }
 
-void ColorInfoContainer::LateUpdate() { ApplyParameters(); }
+void ColorInfoContainer::LateUpdate() {
+    ApplyParameters();
+}
 
 void ColorInfoContainer::ApplyParameters() {
     if (!IsDirty) return;
