@@ -24,6 +24,9 @@ public:
     float stuckSeconds = 30.0f;
     std::function<void(int exitCode)> finish;
 
+    // Grows each time the game visibly moved on (a region filled, a picture opened or left).
+    int ProgressCount() const { return progressCount_; }
+
     void Start() override;
     void Update() override;
 
@@ -40,6 +43,7 @@ private:
     void End(int code, const std::string& message);
 
     float lastProgress_ = 0.0f;
+    int progressCount_ = 0;
     bool ended_ = false;
     tt::Random random_{7};
 };
