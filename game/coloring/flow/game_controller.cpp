@@ -221,7 +221,11 @@ void GameController::OnBackToMenu() {
     const bool started = state_ != ColoringState::Loading;
     // A finished picture has reported its end already: leaving it is not dropping it.
     if (state_ == ColoringState::Playing) ReportFinish(true);
-    if (cameraController) cameraController->ResetCamera();
+    if (cameraController) {
+        cameraController->ResetCamera();
+        // Off until the next picture: the other mode shares the camera and its drags are its own.
+        cameraController->SetEnabled(false);
+    }
     frameMove_.Kill();
     frameSize_.Kill();
     fillAd_.Stop();
