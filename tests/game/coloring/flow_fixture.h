@@ -57,10 +57,13 @@ protected:
         game::Tracker::SetReady(true);
     }
     void TearDown() override {
+        // Nothing may still be on its way to the folder about to go.
+        if (game::DataController::IsInstanceExisting()) Data().FlushSave(), Data().WaitForWrites();
         game::Tracker::SetReady(false);
         tt::Input::Reset();
         tt::Graphics::SetDevice(nullptr);
-        fs::remove_all(root);
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
     }
 
     void WritePicture(int level, bool withRegionList) {
