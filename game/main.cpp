@@ -1,6 +1,4 @@
 // tracetint: the game's executable. Parses the command line and runs the app shell on the game's scenes.
-#include <SDL.h>
-
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -13,7 +11,8 @@
 #include "game/ads/ad_services.h"
 #include "game/ads/ads_utility.h"
 #include "game/audio/audio_master_mixer_volumes.h"
-#include "game/coloring/mode/coloring_scene.h"
+#include "game/autoplay/autoplay_driver.h"
+#include "game/autoplay/autoplay_registry.h"
 #include "game/core/core_services.h"
 #include "game/scenes/scenes.h"
 
@@ -22,7 +21,6 @@ int main(int argc, char** argv) {
     tt::AppOptions options;
     tt::AddAppOptions(cli, options);
     game::CoreOptions coreOptions;
-    int autoplayExit = -1;
     cli.add_option("--remote-config", coreOptions.remoteConfigSource,
                    "Remote configuration source: a JSON file or an http(s) URL (none: offline)");
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
@@ -39,14 +37,22 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"available", "unavailable"}));
     bool grantRewards = false;
     cli.add_flag("--grant-rewards", grantRewards, "Every rewarded ad fills and pays its reward at once");
-    std::string autoplay;
-    cli.add_option("--autoplay", autoplay, "Play by itself through injected input: coloring:N (N pictures)");
+    std::string autoplayRequest;
+    cli.add_option("--autoplay", autoplayRequest,
+                   "Let a bot play through injected input, e.g. drawing:3; exit 0 when done, 4 when stuck");
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
-    const std::optional<int> coloringPictures = game::ParseColoringAutoplay(autoplay);
-    if (!autoplay.empty() && !coloringPictures) {
-        std::cerr << "tracetint: --autoplay takes coloring:N with N >= 1\n";
-        return tt::EXIT_BAD_SCRIPT;
+
+    // The coloring bot plays coloring mode's own scene, its picture list first.
+    if (autoplayRequest.rfind("coloring", 0) == 0) firstScene = "coloring";
+    std::unique_ptr<game::autoplay::Bot> bot;
+    if (!autoplayRequest.empty()) {
+        std::string error;
+        bot = game::autoplay::CreateBot(autoplayRequest, error);
+        if (!bot) {
+            std::cerr << "tracetint: " << error << "\n";
+            return 2;
+        }
     }
 
     if (!options.dataDir.empty()) tt::SetDataDir(options.dataDir);
@@ -58,7 +64,7 @@ int main(int argc, char** argv) {
 
     game::AdsUtility::SetGrantRewards(grantRewards);
     // The start-up object initialises the remote configuration once analytics is ready.
-    coreOptions.fetchRemoteConfigOnStart = firstScene != "game" || coloringPictures.has_value();
+    coreOptions.fetchRemoteConfigOnStart = firstScene != "game";
     game::AudioMasterMixerVolumes mixerVolumes;
     coreOptions.mixerVolumes = &mixerVolumes;
     const int exitCode = tt::RunApp(options, [&](tt::Engine& engine) {
@@ -68,17 +74,11 @@ int main(int argc, char** argv) {
         game::InstallCoreServices(engine.scenes().activeScene(), coreOptions);
         adsOptions.analyticsUnavailable = analytics == "unavailable";
         game::InstallAdServices(engine.scenes().activeScene(), adsOptions);
-        if (firstScene == "coloring" || coloringPictures) {
-            game::StartColoringScene(engine, coloringPictures, [&autoplayExit](int code) {
-                autoplayExit = code;
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            });
-        } else {
-            game::SetUpScenes(engine, firstScene);
-        }
+        if (bot) game::autoplay::InstallAutoplay(engine.scenes().activeScene(), std::move(bot));
+        game::SetUpScenes(engine, firstScene);
     });
     tt::AudioEngine::SetCurrent(nullptr);
-    return autoplayExit >= 0 ? autoplayExit : exitCode;
+    // A run that started a bot ends with the bot's verdict (unless the app itself failed).
+    if (!autoplayRequest.empty() && exitCode == tt::EXIT_OK) return game::autoplay::AutoplayExitCode();
+    return exitCode;
 }

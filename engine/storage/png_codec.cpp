@@ -46,23 +46,36 @@ void SetError(std::string* error, const char* message) {
     if (error) *error = message;
 }
 
+constexpr png_alloc_size_t MAX_PNG_CHUNK_BYTES = 8 << 20;
+
 std::uint32_t BigEndian32(const std::uint8_t* bytes) {
     return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
            bytes[3];
 }
 
-// The size the header chunk (always the first) claims is checked before libpng takes any memory.
+// Checked before libpng sees the file, so that it never takes memory on a claim: the size the
+// header chunk (always the first) gives, and every chunk's length, which must fit in the file (libpng
+// allocates a chunk's whole length before reading it).
 bool WithinMaximum(std::span<const std::uint8_t> bytes, std::string* error) {
-    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
-        return true;  // libpng refuses it
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return true;  // libpng refuses it
     const std::uint32_t width = BigEndian32(bytes.data() + 16), height = BigEndian32(bytes.data() + 20);
-    if (width <= MAX_PNG_SIDE && height <= MAX_PNG_SIDE && std::uint64_t{width} * height <= MAX_PNG_PIXELS)
-        return true;
-    if (error) {
-        *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                 " pixels is larger than the maximum of 4096 x 4096";
+    if (width > MAX_PNG_SIDE || height > MAX_PNG_SIDE || std::uint64_t{width} * height > MAX_PNG_PIXELS) {
+        if (error) {
+            *error = "picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                     " pixels is larger than the maximum of 4096 x 4096";
+        }
+        return false;
     }
-    return false;
+    for (std::size_t at = 8; at + 8 <= bytes.size();) {
+        const std::uint64_t length = BigEndian32(bytes.data() + at);
+        if (length > bytes.size() - at - 8) {
+            if (error) *error = "damaged PNG: a chunk claims " + std::to_string(length) + " bytes, more than the file holds";
+            return false;
+        }
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+        at += 12 + length;  // length, type, data, CRC
+    }
+    return true;
 }
 
 // Reads into `image`; returns false with `sink.message` set on failure. Kept free of C++ objects
@@ -81,6 +94,10 @@ bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, 
     }
     png_set_read_fn(png, &cursor, ReadFromCursor);
     png_set_user_limits(png, MAX_PNG_SIDE, MAX_PNG_SIDE);
+    // Metadata is never used: skipped unread, a compressed text or profile cannot inflate to gigabytes.
+    static const png_byte IGNORED[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0eXIf";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, IGNORED, 6);
+    png_set_chunk_malloc_max(png, MAX_PNG_CHUNK_BYTES);
     png_read_info(png, info);
 
     const png_byte colorType = png_get_color_type(png, info);

@@ -27,6 +27,9 @@ long long Micros(double dollars) { return static_cast<long long>(dollars * 10000
 AdsManagerAdmob::AdsManagerAdmob(tt::SecondAdNetwork& network, tt::RealTimeScheduler& scheduler)
     : network_(network), scheduler_(scheduler) {
     instance = this;
+    // The class-wide banner state describes this channel's banner, which has none yet.
+    IsLoadBannerCollapse = false;
+    IsShowingBannerCollapse = false;
 }
 
 AdsManagerAdmob::~AdsManagerAdmob() {

@@ -92,6 +92,22 @@ void AdsUtility::SetBannerVisible(bool visible) {
     }
 }
 
+void AdsUtility::OnMenuScreenOpened() {
+    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance(); second && !AdsManagerAdmob::IsCollasibleState())
+        second->LoadBannerAd(true);
+}
+
+void AdsUtility::OnMenuScreenClosed() {
+    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance();
+        second && AdsManagerAdmob::IsLoadBannerCollapseNotCompleted())
+        second->LoadBannerAd(false);
+}
+
+void AdsUtility::OnPlayScreenEntered() {
+    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance(); second && AdsManagerAdmob::IsCollasibleState())
+        second->LoadBannerAd(false);
+}
+
 bool AdsUtility::IsBannerVisible() {
     AdManager* manager = AdManager::Instance();
     return manager && manager->bannerVisible;

@@ -22,6 +22,12 @@ public:
 
     static void SetBannerVisible(bool visible);
     static bool IsBannerVisible();
+    // The banner pattern of the screens: a menu screen (main menu, gallery, pen skins, settings,
+    // completion and win screens) asks for a collapsible banner when it opens and for an ordinary one
+    // when it closes before the large form opened; entering play asks for an ordinary one.
+    static void OnMenuScreenOpened();
+    static void OnMenuScreenClosed();
+    static void OnPlayScreenEntered();
 
     // The second channel: an app-open ad if the rules allow, else `actionDone` at once.
     static void ShowAppOpenAd(Action actionDone, const std::string& position);

@@ -44,27 +44,6 @@ struct Budget {
     }
 };
 
-// A number within ±MAX_TEMPLATE_COORDINATE: larger ones make no picture and do not fit a float.
-float ReadFloat(const json& value) {
-    if (!value.is_number()) throw std::invalid_argument("expected a number");
-    const double number = value.get<double>();
-    if (!(std::abs(number) <= MAX_TEMPLATE_COORDINATE)) {
-        throw std::invalid_argument("number out of range: " + value.dump());
-    }
-    return static_cast<float>(number);
-}
-
-float FloatOr(const json& object, const char* key, float fallback) {
-    const auto it = object.find(key);
-    return it == object.end() ? fallback : ReadFloat(*it);
-}
-
-int IntOr(const json& object, const char* key, int fallback) {
-    const auto it = object.find(key);
-    if (it == object.end()) return fallback;
-    return static_cast<int>(ReadFloat(*it));
-}
-
 Transform2D ReadTransform(const json& value) {
     Transform2D transform;
     if (!value.is_object()) return transform;
@@ -180,6 +159,26 @@ std::vector<SplineData> ReadSplines(const json& root, const char* key, Budget& b
 }
 
 }  // namespace
+
+float ReadFloat(const json& value) {
+    if (!value.is_number()) throw std::invalid_argument("expected a number");
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= MAX_TEMPLATE_COORDINATE)) {
+        throw std::invalid_argument("number out of range: " + value.dump());
+    }
+    return static_cast<float>(number);
+}
+
+float FloatOr(const json& object, const char* key, float fallback) {
+    const auto it = object.find(key);
+    return it == object.end() ? fallback : ReadFloat(*it);
+}
+
+int IntOr(const json& object, const char* key, int fallback) {
+    const auto it = object.find(key);
+    if (it == object.end()) return fallback;
+    return static_cast<int>(ReadFloat(*it));
+}
 
 glm::vec2 ReadVec2(const json& value) {
     if (!value.is_array() || value.size() < 2) throw std::invalid_argument("expected [x, y]");

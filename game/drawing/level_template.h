@@ -92,6 +92,11 @@ inline constexpr double MAX_TEMPLATE_COORDINATE = 1e6;     // every number read 
 std::optional<LevelTemplate> ParseLevelTemplate(std::string_view text, std::string& error);
 
 // Shared readers for the content files of drawing mode.
+// Numbers are refused beyond ±MAX_TEMPLATE_COORDINATE: larger ones make no picture and do not fit
+// a float or an int. The ...Or forms give `fallback` when `key` is absent.
+float ReadFloat(const nlohmann::json& value);
+float FloatOr(const nlohmann::json& object, const char* key, float fallback);
+int IntOr(const nlohmann::json& object, const char* key, int fallback);
 glm::vec2 ReadVec2(const nlohmann::json& value);
 glm::vec3 ReadVec3(const nlohmann::json& value);
 glm::vec4 ReadColor(const nlohmann::json& value);

@@ -18,7 +18,7 @@ std::optional<PenSkinData> ParsePenSkin(std::string_view text, std::string& erro
         pen.tipSprite = root.value("tipSprite", "");
         if (root.contains("tipSize")) pen.tipSize = ReadVec2(root["tipSize"]);
         if (root.contains("tipOffset")) pen.tipOffset = ReadVec2(root["tipOffset"]);
-        pen.tilt = root.value("tilt", pen.tilt);
+        pen.tilt = FloatOr(root, "tilt", pen.tilt);
         if (root.contains("hidePoint")) pen.hidePoint = ReadVec2(root["hidePoint"]);
         pen.lineSound = root.value("lineSound", "");
         pen.colorSound = root.value("colorSound", "");
@@ -26,7 +26,7 @@ std::optional<PenSkinData> ParsePenSkin(std::string_view text, std::string& erro
         pen.fullImagePen = root.value("fullImagePen", "");
         pen.isLockByAds = root.value("isLockByAds", false);
         pen.isLockByLevel = root.value("isLockByLevel", false);
-        pen.levelCompleteToUnlock = root.value("levelCompleteToUnlock", 0);
+        pen.levelCompleteToUnlock = IntOr(root, "levelCompleteToUnlock", 0);
         return pen;
     } catch (const std::exception& e) {
         error = e.what();

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/coloring/flow/data_controller.h"
 #include "game/coloring/mode/coloring_in_game_scene.h"
+#include "game/drawing/flow/drawing_mode_scene.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/ui_builder.h"
@@ -23,9 +24,16 @@ void BuildGameScene(tt::Scene& scene) {
     canvas.AddComponent<tt::Canvas>();
     scene.CreateObject("EventSystem").AddComponent<tt::EventSystem>();
     const UiRefs ui = BuildUi(scene, canvas.transform());
+    DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
     BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
-    WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded});
+    tt::Handle<DrawingLevelStore> store(&levels);
+    WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded,
+                                     .isLevelDrawGroupLoaded = [store] {
+                                         // Without drawing content there is nothing to wait for.
+                                         return !store || !store->HasLevels() ||
+                                                store->LevelDataBase().IsLeveDrawGroupLoaded();
+                                     }});
 }
 
 }  // namespace game

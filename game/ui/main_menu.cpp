@@ -4,6 +4,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads/ads_utility.h"
 #include "game/core/events.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Show() {
+    AdsUtility::OnMenuScreenOpened();
     fade_.Kill();
     gameObject().SetActive(true);
     if (tt::CanvasGroup* group = canvasGroup.Get()) {
@@ -34,6 +36,7 @@ void MainMenu::Show() {
 }
 
 void MainMenu::Hide() {
+    AdsUtility::OnMenuScreenClosed();
     fade_.Kill();
     gameObject().SetActive(false);
     if (tt::CanvasGroup* group = canvasGroup.Get()) {

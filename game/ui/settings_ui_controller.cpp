@@ -3,6 +3,7 @@
 #include "engine/core/application.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads/ads_utility.h"
 #include "game/analytics/app_event_tracker.h"
 #include "game/audio/audio_master.h"
 #include "game/core/option_settings.h"
@@ -37,6 +38,7 @@ void SettingsUIController::OnDisable() { clickCount = 0; }
 
 void SettingsUIController::Show() {
     AppEventTracker::PushEvent_ClickButton(UserData::Current().level, "gameplay", "setting");
+    AdsUtility::OnMenuScreenOpened();
     gameObject().SetActive(true);
     canClose = false;
     fade_.Kill();
@@ -57,6 +59,7 @@ bool SettingsUIController::Close() {
     AppEventTracker::PushEvent_ClickButton(UserData::Current().level, "setting", "close");
     if (!canClose) return false;
     canClose = false;
+    AdsUtility::OnMenuScreenClosed();
     fade_.Kill();
     slide_.Kill();
     tt::Handle<tt::GameObject> self(&gameObject());

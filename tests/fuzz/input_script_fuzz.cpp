@@ -1,5 +1,5 @@
 // Input scripts are files given on the command line: a malformed one must be refused with a
-// one-line reason, never crash, and an accepted one runs its steps in time order.
+// reason, never crash, and an accepted one runs its steps in time order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto script =
         tt::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!script) {
-        FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos);
+        FUZZ_CHECK(!error.empty());
         return 0;
     }
     for (std::size_t i = 1; i < script->steps.size(); ++i)

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -47,32 +46,9 @@ bool IsFilled(int element) {
 
 }  // namespace
 
-void ColoringAutoplay::Start() {
-    lastProgress_ = tt::Time::time();
-    StartRoutine(Play());
-}
+void ColoringAutoplay::Start() { StartRoutine(Play()); }
 
-void ColoringAutoplay::Update() {
-    if (!ended_ && tt::Time::time() - lastProgress_ > stuckSeconds)
-        End(EXIT_STUCK, "autoplay coloring: stuck, no progress for " +
-                            std::to_string(static_cast<int>(stuckSeconds)) + " s");
-}
-
-void ColoringAutoplay::Progress() {
-    lastProgress_ = tt::Time::time();
-}
-
-void ColoringAutoplay::End(int code, const std::string& message) {
-    if (ended_) return;
-    ended_ = true;
-    if (code == 0) {
-        tt::log::Info("{}", message);
-    } else {
-        tt::log::Error("{}", message);
-    }
-    StopAllRoutines();
-    if (finish) finish(code);
-}
+void ColoringAutoplay::Progress() { ++progressCount_; }
 
 tt::Routine ColoringAutoplay::Tap(glm::vec2 screen) {
     tt::Input::InjectTouchDown(BOT_FINGER, screen);
@@ -122,7 +98,8 @@ tt::Routine ColoringAutoplay::Play() {
         co_await PlayPicture(level);
         Progress();
     }
-    End(0, "autoplay coloring: " + std::to_string(pictures) + " pictures coloured");
+    tt::log::Info("autoplay coloring: {} pictures coloured", pictures);
+    finished_ = true;
 }
 
 tt::Routine ColoringAutoplay::PlayPicture(int level) {

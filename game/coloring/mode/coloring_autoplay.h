@@ -2,11 +2,10 @@
 // region with taps, as a finger would. It reads where things are (buttons, region seeds, the
 // region-index image, the saved record to see what is filled) and touches only through the input
 // model. It zooms in with the mouse wheel where a region is too small to hit, varies colours, presses
-// done and home, and returns to the list. Finishes with 0; no progress for `stuckSeconds` of game
-// time ends the run with a one-line error and 4.
+// done and home, and returns to the list. The autoplay driver runs it (`coloring_bot.cpp` in
+// game/autoplay) and decides when a run without progress is stuck.
 #pragma once
 
-#include <functional>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -18,17 +17,13 @@ namespace game {
 
 class ColoringAutoplay : public tt::Component {
 public:
-    static constexpr int EXIT_STUCK = 4;
-
     int pictures = 1;
-    float stuckSeconds = 30.0f;
-    std::function<void(int exitCode)> finish;
 
     // Grows each time the game visibly moved on (a region filled, a picture opened or left).
     int ProgressCount() const { return progressCount_; }
+    bool Finished() const { return finished_; }
 
     void Start() override;
-    void Update() override;
 
 private:
     tt::Routine Play();
@@ -40,11 +35,9 @@ private:
     tt::Routine ScrollListTo(std::string name);
     std::optional<glm::vec2> TapPointOf(int element, float& screenPixelsPerPicturePixel) const;
     void Progress();
-    void End(int code, const std::string& message);
 
-    float lastProgress_ = 0.0f;
     int progressCount_ = 0;
-    bool ended_ = false;
+    bool finished_ = false;
     tt::Random random_{7};
 };
 

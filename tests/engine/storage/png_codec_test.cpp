@@ -135,6 +135,17 @@ TEST(PngCodec, PicturesAboveTheMaximumAreRefusedFromTheirHeader) {
     }
 }
 
+// Found by fuzzing: a text chunk of a 300-byte file claiming 1.7 GB made libpng take that much memory
+// before it found the file too short.
+TEST(PngCodec, AChunkLongerThanTheFileIsRefusedBeforeDecoding) {
+    auto bytes = *tt::EncodePng(tt::Image{4, 4, std::vector<std::uint8_t>(64, 200)});
+    const std::uint8_t text[] = {0x65, 0x00, 0x00, 0x25, 't', 'E', 'X', 't', 'a', 'b'};
+    bytes.insert(bytes.begin() + 33, std::begin(text), std::end(text));  // after the header chunk
+    std::string error;
+    EXPECT_FALSE(tt::DecodePng(bytes, &error));
+    EXPECT_NE(error.find("more than the file holds"), std::string::npos) << error;
+}
+
 TEST(PngCodec, RandomlyDamagedFilesNeverCrashTheDecoder) {
     tt::Image image{16, 16, {}};
     for (int i = 0; i < 16 * 16 * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(i * 37));

@@ -11,6 +11,7 @@
 #include "game/ads/consent_controller.h"
 #include "game/ads/consent_popup.h"
 #include "game/ads/cool_ads_break.h"
+#include "game/ads/house_ad_view.h"
 #include "game/ads/internet_connection_manager.h"
 #include "game/core/events.h"
 
@@ -102,6 +103,29 @@ TEST_F(AdsFixture, AHubWithoutACurtainShowsTheInterstitialOnce) {
     Advance(2.2);
     EXPECT_EQ(closed, 1);
     game::EventController::Instance().OnNotify.Remove(hub);
+}
+
+TEST_F(AdsFixture, HouseAdCountsDownThenOffersItsCloseButtonAndPaysTheRewardAtTheEnd) {
+    auto& view = game::HouseAdView::Build(engine.scenes().activeScene());
+    Advance(STEP);
+    std::vector<std::string> events;
+    view.Present({"rewarded", "unlock_rewarded_gallery", "HouseAds", 2.0},
+                 {.clicked = [&] { events.push_back("clicked"); },
+                  .countdownDone = [&] { events.push_back("reward"); },
+                  .closed = [&] { events.push_back("closed"); }});
+    auto* play = tt::GameObject::Find(game::ads_names::HOUSE_AD_PLAY);
+    ASSERT_NE(play, nullptr);
+    Advance(1.0);
+    EXPECT_EQ(tt::GameObject::Find(game::ads_names::HOUSE_AD_CLOSE), nullptr) << "no way out during the countdown";
+    play->GetComponent<tt::Button>()->onClick.Invoke();
+    Advance(1.1);
+    auto* close = tt::GameObject::Find(game::ads_names::HOUSE_AD_CLOSE);
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<tt::Button>()->onClick.Invoke();
+    close->GetComponent<tt::Button>()->onClick.Invoke();
+    EXPECT_EQ(events, (std::vector<std::string>{"clicked", "reward", "closed"}));
+    EXPECT_FALSE(view.IsShowing());
+    tt::AdPresenters::SetFullScreen(nullptr);
 }
 
 class ConsentStep : public AdsFixture {

@@ -113,6 +113,22 @@ TEST_F(SecondChannel, CollapsibleBannerAtMostOncePerInterval) {
     }
 }
 
+TEST_F(SecondChannel, ScreensAskForCollapsibleBannersOnMenusAndOrdinaryOnesInPlay) {
+    StartChannels();
+    Advance(1.0);
+    game::AdsUtility::OnMenuScreenOpened();
+    EXPECT_TRUE(AdsManagerAdmob::IsLoadBannerCollapse);
+    game::AdsUtility::OnMenuScreenClosed();  // closed before the large form opened
+    EXPECT_FALSE(AdsManagerAdmob::IsLoadBannerCollapse);
+    game::AdsUtility::OnMenuScreenOpened();  // within the interval: an ordinary one
+    EXPECT_FALSE(AdsManagerAdmob::IsLoadBannerCollapse);
+    Advance(30.0);
+    game::AdsUtility::OnMenuScreenOpened();
+    EXPECT_TRUE(AdsManagerAdmob::IsLoadBannerCollapse);
+    game::AdsUtility::OnPlayScreenEntered();
+    EXPECT_FALSE(AdsManagerAdmob::IsCollasibleState());
+}
+
 TEST_F(SecondChannel, BannerLoadFailuresRetryAtMostSixSecondsApart) {
     settings.network.banner.fillRate = 0.0;
     settings.network.banner.loadLatency = 0.0;
