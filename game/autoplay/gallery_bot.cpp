@@ -28,6 +28,7 @@ public:
 
     void Step(Context& context) override {
         const Script* script = tt::FindObjectOfType<Script>();
+        if (screens_.Answer(context)) return;
         if (!script || tapper_.Waiting()) return;
         const GalleryData* data = GalleryPlay::FindData(id_);
         if (left_) {
@@ -52,7 +53,7 @@ public:
             return;
         }
         const std::string frameName = names::GalleryFrameName(id_);
-        if (const auto frame = TappableCentre(frameName)) {
+        if (const auto frame = TappableCentre(frameName.c_str())) {
             if (!Contains(names::GALLERY_LIST, *frame)) {
                 scroller_.Step(context, names::GALLERY_LIST);
                 return;
@@ -100,6 +101,7 @@ private:
     std::string id_;
     int areas_;  // 0: to the end
     std::unique_ptr<Bot> painter_;
+    CommonScreens screens_;
     Tapper tapper_;
     Scroller scroller_;
     int startStep_ = 0;

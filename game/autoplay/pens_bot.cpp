@@ -22,7 +22,7 @@ using Tap = Tapper::Tap;
 class PensBot : public Bot {
 public:
     void Step(Context& context) override {
-        if (tapper_.Waiting()) return;
+        if (screens_.Answer(context) || tapper_.Waiting()) return;
         if (closing_) {
             if (!IsActive(names::SKIN_POPUP)) context.Finish();
             return;
@@ -39,7 +39,7 @@ public:
         for (const PencilSkin* slot : tt::FindObjectsOfType<PencilSkin>()) {
             if (!slot->isUnlocked || slot->isSelected || Chosen(slot->idPen)) continue;
             const std::string name = names::PenSlotName(slot->idPen);
-            const auto centre = TappableCentre(name);
+            const auto centre = TappableCentre(name.c_str());
             if (!centre) continue;
             if (!Contains(names::PEN_LIST, *centre)) {
                 scroller_.Step(context, names::PEN_LIST);
@@ -59,6 +59,7 @@ public:
 private:
     bool Chosen(const std::string& id) const { return std::find(chosen_.begin(), chosen_.end(), id) != chosen_.end(); }
 
+    CommonScreens screens_;
     Tapper tapper_;
     Scroller scroller_;
     std::vector<std::string> chosen_;

@@ -4,20 +4,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace game::autoplay {
-
-std::optional<glm::vec2> TappableCentre(const std::string& name) {
-    tt::GameObject* object = tt::GameObject::Find(name);
-    if (!object || !object->activeInHierarchy()) return std::nullopt;
-    const tt::CanvasGroup::Effect effect = tt::CanvasGroup::EffectOn(*object);
-    if (!effect.blocksRaycasts || !effect.interactable || effect.alpha < 0.99f) return std::nullopt;
-    const auto* rect = object->GetComponent<tt::RectTransform>();
-    if (!rect) return std::nullopt;
-    return rect->ScreenCenter();
-}
 
 bool IsActive(const std::string& name) {
     tt::GameObject* object = tt::GameObject::Find(name);
@@ -31,7 +20,7 @@ bool Contains(const std::string& name, glm::vec2 screen) {
 }
 
 Tapper::Tap Tapper::TapOn(Context& context, const std::string& name) {
-    const auto centre = TappableCentre(name);
+    const auto centre = TappableCentre(name.c_str());
     if (!centre || Waiting()) return Tap::None;
     Finger& finger = context.finger();
     if (finger.IsDown()) {
@@ -50,7 +39,7 @@ bool Tapper::Waiting() const { return tt::Time::time() < next_; }
 bool Scroller::Step(Context& context, const std::string& list) {
     Finger& finger = context.finger();
     if (frames_ == 0) {
-        const auto centre = TappableCentre(list);
+        const auto centre = TappableCentre(list.c_str());
         if (!centre) return false;
         if (finger.IsDown()) {
             finger.Up();  // the drag is a press of its own, on a later frame

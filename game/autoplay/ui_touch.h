@@ -1,17 +1,16 @@
 #pragma once
-// What a bot sees of the UI and how it touches it: where an element a press would reach is, taps
-// that wait for the screen to answer, and drags that scroll a list.
+// How the gallery and pen bots touch the UI: taps that wait for the screen to answer, and drags that
+// scroll a list (TappableCentre, in common_screens.h, says where a press would land).
 #include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
 
 #include "game/autoplay/autoplay_bot.h"
+#include "game/autoplay/common_screens.h"
 
 namespace game::autoplay {
 
-// The screen centre of a UI element a press would reach: active, visible, not blocked.
-std::optional<glm::vec2> TappableCentre(const std::string& name);
 bool IsActive(const std::string& name);
 // The element's screen rect holds the point (false when there is no such element).
 bool Contains(const std::string& name, glm::vec2 screen);

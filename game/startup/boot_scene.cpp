@@ -58,6 +58,9 @@ void BuildLoadingScreen(tt::Scene& scene, LoadingController& loading) {
     BuildText(scene, barArea.transform(), {.name = "LoadingText", .rect = Centered({700, 80}, {0, -100}),
                                            .text = "Loading...", .fontSize = 52, .color = style::INK_SOFT});
 
+    // The pen's nib (its lower left) is the point that rides the edge of the fill.
+    pen.GetComponent<tt::RectTransform>()->pivot = {0.12f, 0.15f};
+
     auto* bar = barArea.gameObject().AddComponent<LoadingBar>();
     bar->fillImgae = &fill;
     bar->penRectTransfrom = pen.GetComponent<tt::RectTransform>();

@@ -106,6 +106,7 @@ bool GalleryPopup::Close() {
     if (!canClose) return false;
     if (isDrawGallery) {
         isDrawGallery = false;
+        SetActive(galleryTopBar, false);
         // A finished picture's done button has already brought the drawing level back.
         if (!StatExtension::isDoneGallery && OnReloadNomalLevel) OnReloadNomalLevel();
     }
@@ -155,6 +156,17 @@ void GalleryPopup::BackToGalleryMenu() {
     if (tt::CanvasGroup* screen = canvasUIGallery.Get()) screen->gameObject().SetActive(true);
     if (onReopen) {
         onReopen();  // the screen manager shows it (and refreshes the list) on top of its stack
+    } else {
+        Show();
+    }
+}
+
+void GalleryPopup::OnPictureFailed() {
+    isDrawGallery = false;
+    SetActive(galleryTopBar, false);
+    if (tt::CanvasGroup* screen = canvasUIGallery.Get()) screen->gameObject().SetActive(true);
+    if (onReopen) {
+        onReopen();
     } else {
         Show();
     }

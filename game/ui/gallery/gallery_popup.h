@@ -64,6 +64,8 @@ public:
     bool Close();
     void ChooseGallery(const std::string& id);
     void BackToGalleryMenu();
+    // The chosen picture could not be loaded and the drawing level is back: the list shows again.
+    void OnPictureFailed();
     void ShowAlreadyDone(const std::string& id);
     void CloseDone();
     void Replay();

@@ -67,6 +67,20 @@ TEST_F(SceneTest, FactoryFieldsAreSetBeforeAwake) {
     EXPECT_EQ(engine.scenes().activeScene().buildIndex(), 1);
 }
 
+TEST_F(SceneTest, ReloadBuildsTheActiveSceneAfresh) {
+    engine.scenes().LoadScene(1);
+    Tick();
+    Handle<GameObject> before(GameObject::Find("Board"));
+    before->GetComponent<Configured>()->value = 99;
+    engine.scenes().ReloadActiveScene();
+    Tick();
+    EXPECT_FALSE(before) << "the old scene's objects are gone";
+    GameObject* board = GameObject::Find("Board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->GetComponent<Configured>()->value, 7);
+    EXPECT_EQ(engine.scenes().activeScene().buildIndex(), 1);
+}
+
 TEST_F(SceneTest, LoadReplacesTheSceneAndKeepsSurvivors) {
     engine.scenes().LoadScene(0);
     Tick();

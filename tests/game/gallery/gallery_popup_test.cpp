@@ -184,6 +184,20 @@ TEST_F(GalleryPopupTest, CloseWaitsForTheOpeningAndReloadsTheLevelOnlyAfterAPict
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(GalleryPopupTest, APictureThatFailsToLoadBringsTheListBackWithoutASecondReload) {
+    int reloads = 0;
+    popup->OnReloadNomalLevel = [&reloads] { ++reloads; };
+    Open();
+    popup->ChooseGallery("santa");
+    Seconds(0.4f);
+    popup->OnPictureFailed();  // the drawing flow has rebuilt the level already
+    Seconds(0.8f);
+    EXPECT_TRUE(popup->gameObject().activeSelf());
+    EXPECT_FALSE(popup->galleryTopBar->activeSelf());
+    EXPECT_TRUE(popup->Close());
+    EXPECT_EQ(reloads, 0);
+}
+
 TEST_F(GalleryPopupTest, AFinishedPictureOpensItsPanelAndReplayStartsItAfresh) {
     User().galleryDatas = {{.id = "dragon", .isCompleted = true, .stepLevel = 4}};
     Open();

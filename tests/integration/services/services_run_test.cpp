@@ -128,4 +128,40 @@ TEST_F(ServicesRunTest, WithoutAnalyticsTheRemoteConfigurationStillStarts) {
     EXPECT_TRUE(Read("analytics.jsonl").empty());
 }
 
+TEST_F(ServicesRunTest, AutoplayedLevelsShowTheNextLevelInterstitialAndCountItsRevenue) {
+    const fs::path ads = Write("ads.json", R"({"mediation": {"initLatency": 0.2,
+        "interstitial": {"fillRate": 1.0, "loadLatency": 0.5, "houseAdSeconds": 3, "revenue": 0.004}}})");
+    // From level 2 on ("minLevelShowForceAds") the next-level command asks for an interstitial.
+    const auto run = tt::testing::RunProcess({TRACETINT, "--headless", "--fixed-dt", "0.05", "--autoplay", "drawing:2",
+                                              "--ads", ads.string(), "--data-dir", (dir / "data").string(), "--seed",
+                                              "3"},
+                                             {.environment = {"SDL_AUDIODRIVER=dummy"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> nextLevel;
+    double paid = 0.0;
+    for (const auto& line : Lines("ads.jsonl")) {
+        if (line.contains("revenue")) paid += line["revenue"].get<double>();
+        if (line.value("placement", "") == "next_level")
+            nextLevel.push_back(line.contains("call") ? line["call"].get<std::string>() : line["callback"].get<std::string>());
+    }
+    EXPECT_EQ(nextLevel, (std::vector<std::string>{"Show", "displayed", "revenuePaid", "hidden"}));
+    auto store = tt::PrefsStore::OpenForReading(dir / "data" / "prefs.sqlite");
+    ASSERT_TRUE(store);
+    EXPECT_NEAR(store->GetFloat("Total_Revenue"), paid, 1e-6);
+    // The level events, in the order the levels were played.
+    std::vector<std::string> levels;
+    for (const auto& line : Lines("analytics.jsonl")) {
+        if (line.value("event", "") != "level_status") continue;
+        std::string action, level;
+        for (const auto& p : line["params"]) {
+            if (p[0] == "action_name") action = p[1];
+            if (p[0] == "level") level = p[1];
+        }
+        if (action != "_steps") levels.push_back(action + level);
+    }
+    ASSERT_GE(levels.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 4),
+              (std::vector<std::string>{"_start1", "_finish1", "_start2", "_finish2"}));
+}
+
 }  // namespace
