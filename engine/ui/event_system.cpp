@@ -148,6 +148,9 @@ void EventSystem::Release(int pointerId, glm::vec2 position) {
                                            [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
     }
     if (pointer.dragging) {
+        GameObject* dropTarget = FindEventHandler<IDropHandler>(HitObject(position));
+        pointer.dropTarget = dropTarget;
+        ExecuteEvent<IDropHandler>(dropTarget, [&](IDropHandler& h) { h.OnDrop(pointer); });
         ExecuteEvent<IEndDragHandler>(pointer.pointerDrag.Get(),
                                       [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
     }

@@ -2,7 +2,8 @@
 // Turns the input model's touches (the mouse is finger 0) into UI pointer
 // events: down, up and click on the topmost element's handlers, enter/exit as
 // the finger moves, and begin-drag / drag / end-drag once a finger moves more
-// than the drag threshold. A drag that goes to another handler than the press
+// than the drag threshold; a released drag drops on the drop handler under the
+// finger, then ends. A drag that goes to another handler than the press
 // (a list scrolled from one of its buttons) cancels the click.
 //
 // Put one EventSystem in the scene. The most recently enabled one is current (the one before it takes

@@ -18,6 +18,7 @@ struct PointerEventData {
     Handle<GameObject> pointerPress;  // receiver of down/up/click
     Handle<GameObject> pointerDrag;   // receiver of the drag events
     Handle<GameObject> hovered;       // topmost raycast hit
+    Handle<GameObject> dropTarget;    // receiver of the drop, set when a drag is released
     bool dragging = false;
     bool eligibleForClick = false;
 };
@@ -61,6 +62,14 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& event) = 0;
+};
+// A drag released over this element (found from the raycast hit up through its parents). Drops
+// come before the dragged element's end-drag, so its end-drag can see whether a target took it; a
+// dragged element that should let targets under it be hit turns off its raycasts while dragging.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& event) = 0;
 };
 // Selection follows presses: the pressed object is selected, the previous one deselected.
 class ISelectHandler {

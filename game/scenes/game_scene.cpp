@@ -7,8 +7,10 @@
 #include "game/coloring/flow/data_controller.h"
 #include "game/coloring/mode/coloring_in_game_scene.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
+#include "game/minigames/minigames.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/ui_builder.h"
 
 namespace game {
@@ -26,6 +28,7 @@ void BuildGameScene(tt::Scene& scene) {
     const UiRefs ui = BuildUi(scene, canvas.transform());
     DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
+    BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
     tt::Handle<DrawingLevelStore> store(&levels);
     WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded,

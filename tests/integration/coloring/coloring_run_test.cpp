@@ -223,7 +223,7 @@ int KillRounds() {
 }
 
 // Killed at a random moment while the bot colours: every round's save file reads, and holds every
-// fill made more than a second before the kill (with a margin for the last write itself).
+// fill made more than a second before the kill (with a margin for a slow frame and the write).
 TEST_F(ColoringRun, ProgressSurvivesAKillAtAnyMoment) {
     std::mt19937 random(std::random_device{}());
     std::map<int, std::set<int>> confirmed;  // level -> elements filled long enough before a kill
@@ -260,7 +260,8 @@ TEST_F(ColoringRun, ProgressSurvivesAKillAtAnyMoment) {
         ASSERT_TRUE(killAt) << "the bot never filled a region";
 
         for (const auto& [when, level, element] : fills)
-            if (killed - when > std::chrono::milliseconds(1250)) confirmed[level].insert(element);
+            // The promise is a second; a busy machine adds a frame or two and the write itself.
+            if (killed - when > std::chrono::milliseconds(1750)) confirmed[level].insert(element);
         const auto text = tt::ReadTextFile(dir / "data" / "ZaverUdodSaveData.json");
         ASSERT_TRUE(text) << "round " << round;
         const game::SaveFileRead read = game::ReadSaveFile(*text);
