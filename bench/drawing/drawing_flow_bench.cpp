@@ -93,7 +93,10 @@ int main(int argc, char** argv) {
             return done();
         };
         game::Script* script = nullptr;
-        waitFor([&] { return (script = tt::FindObjectOfType<game::Script>()) && script->levelInstance; }, 3000);
+        waitFor([&] { return (script = tt::FindObjectOfType<game::Script>()) != nullptr; }, 60);
+        run.Frame();
+        game::Post(game::PlayDrawingMode{});  // as the first launch's loading screen does
+        waitFor([&] { return script && script->levelInstance; }, 3000);
         if (!script || !script->levelInstance) {
             std::fprintf(stderr, "drawing_flow_bench: no level was built from %s\n", content.c_str());
             return 1;

@@ -9,7 +9,7 @@
 namespace tt {
 
 struct HouseAdRequest {
-    std::string format;      // "interstitial", "rewarded", "app_open"
+    std::string format;  // "interstitial", "rewarded", "app_open"
     std::string placement;
     std::string networkName;
     double countdownSeconds = 5.0;  // the close button appears after it

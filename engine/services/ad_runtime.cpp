@@ -2,7 +2,8 @@
 
 namespace tt {
 
-void AdRuntime::Log(const std::string& network, const char* kind, const std::string& name, nlohmann::json fields) {
+void AdRuntime::Log(const std::string& network, const char* kind, const std::string& name,
+                    nlohmann::json fields) {
     if (!log) return;
     nlohmann::json line = nlohmann::json::object();
     line["t"] = scheduler->Now();
@@ -14,7 +15,10 @@ void AdRuntime::Log(const std::string& network, const char* kind, const std::str
 
 nlohmann::json AdRuntime::RequestFields(const std::string& unit) {
     // A game children play: requests are child-directed and never personalised, whatever the consent.
-    return {{"unit", unit}, {"personalised", false}, {"childDirected", true}, {"consent", consentState ? consentState() : std::string("unknown")},
+    return {{"unit", unit},
+            {"personalised", false},
+            {"childDirected", true},
+            {"consent", consentState ? consentState() : std::string("unknown")},
             {"online", Online()}};
 }
 

@@ -5,9 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/random.h"
 #include "engine/services/json_lines_log.h"
@@ -19,17 +18,19 @@ struct AdRuntime {
     RealTimeScheduler* scheduler = &RealTimeScheduler::Main();
     JsonLinesLog* log = nullptr;  // none: nothing is logged
     Random random{1};
-    std::function<bool()> isReachable;           // none: always reachable
-    std::function<void(bool paused)> pauseApp;  // none: nothing is sent
+    std::function<bool()> isReachable;                           // none: always reachable
+    std::function<void(bool paused)> pauseApp;                   // none: nothing is sent
     std::function<void(std::function<void()>)> deliverCallback;  // none: inline
-    std::function<bool()> grantRewards;  // every rewarded ad fills and pays at once; none: off
+    std::function<bool()> grantRewards;         // every rewarded ad fills and pays at once; none: off
     std::function<std::string()> consentState;  // logged with every request; none: "unknown"
 
     bool GrantRewards() const { return grantRewards && grantRewards(); }
     bool Online() const { return !isReachable || isReachable(); }
     void Deliver(std::function<void()> callback) {
-        if (deliverCallback) deliverCallback(std::move(callback));
-        else callback();
+        if (deliverCallback)
+            deliverCallback(std::move(callback));
+        else
+            callback();
     }
     void PauseApp(bool paused) {
         if (pauseApp) pauseApp(paused);

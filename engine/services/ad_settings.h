@@ -13,12 +13,12 @@ namespace tt {
 
 // One ad format of one network.
 struct AdFormatSettings {
-    double fillRate = 1.0;          // chance that a load (past the scripted outcomes) succeeds
-    double loadLatency = 1.0;       // seconds from the load request to its answer
-    double showFailureRate = 0.0;   // chance that a show fails to display
-    std::vector<bool> outcomes;     // scripted loads first: true = "ok", false = "fail"
-    double houseAdSeconds = 5.0;    // countdown of the house ad before it can be closed
-    double revenue = 0.004;         // US dollars paid per impression
+    double fillRate = 1.0;         // chance that a load (past the scripted outcomes) succeeds
+    double loadLatency = 1.0;      // seconds from the load request to its answer
+    double showFailureRate = 0.0;  // chance that a show fails to display
+    std::vector<bool> outcomes;    // scripted loads first: true = "ok", false = "fail"
+    double houseAdSeconds = 5.0;   // countdown of the house ad before it can be closed
+    double revenue = 0.004;        // US dollars paid per impression
     std::string networkName = "HouseAds";
     std::string networkPlacement = "house";
 };
@@ -38,18 +38,18 @@ struct SecondNetworkSettings {
 };
 
 struct ConsentSettings {
-    bool required = false;      // the form is needed before ads may be requested
-    double latency = 0.3;       // seconds of each consent request
-    std::string error;          // non-empty: the information update fails with this message
-    std::string preset;         // "accept" or "decline": answer the form without showing it (tests)
+    bool required = false;  // the form is needed before ads may be requested
+    double latency = 0.3;   // seconds of each consent request
+    std::string error;      // non-empty: the information update fails with this message
+    std::string preset;     // "accept" or "decline": answer the form without showing it (tests)
 };
 
 struct AdSettings {
     MediationSettings mediation;
     SecondNetworkSettings network;
     ConsentSettings consent;
-    bool grantRewards = false;   // every rewarded ad pays its reward at once (no countdown)
-    uint64_t seed = 1;           // fill and failure draws
+    bool grantRewards = false;  // every rewarded ad pays its reward at once (no countdown)
+    uint64_t seed = 1;          // fill and failure draws
 };
 
 // Defaults overlaid with `json`; a malformed document or key leaves the defaults and sets `error`.

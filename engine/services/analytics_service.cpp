@@ -16,7 +16,8 @@ void AnalyticsService::Configure(bool available, double readyLatency, RealTimeSc
 }
 
 void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
-    const DependencyStatus status = available_ ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
+    const DependencyStatus status =
+        available_ ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
     scheduler_->After(readyLatency_, [status, onDone = std::move(onDone)] { onDone(status); });
 }
 
@@ -36,7 +37,9 @@ AttributionService& AttributionService::Instance() {
     return service;
 }
 
-void AttributionService::TrackEvent(const std::string& token) { log_.Append({{"event", token}}); }
+void AttributionService::TrackEvent(const std::string& token) {
+    log_.Append({{"event", token}});
+}
 
 void AttributionService::TrackAdRevenue(const AttributionAdRevenue& r) {
     log_.Append({{"adRevenue", r.source},

@@ -27,7 +27,8 @@ class AnalyticsService {
 public:
     static AnalyticsService& Instance();
 
-    void Configure(bool available, double readyLatency = 0.2, RealTimeScheduler* scheduler = &RealTimeScheduler::Main());
+    void Configure(bool available, double readyLatency = 0.2,
+                   RealTimeScheduler* scheduler = &RealTimeScheduler::Main());
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone);
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters = {});
     void SetUserProperty(const std::string& name, const std::string& value);

@@ -13,8 +13,8 @@ void Call(const F& handler, Args&&... args) {
 }
 }  // namespace
 
-BannerAdUnit::BannerAdUnit(std::string network, std::string unitId, AdFormatSettings settings, AdRuntime& runtime,
-                           AdFormatSettings collapsibleSettings)
+BannerAdUnit::BannerAdUnit(std::string network, std::string unitId, AdFormatSettings settings,
+                           AdRuntime& runtime, AdFormatSettings collapsibleSettings)
     : network_(std::move(network)),
       unitId_(std::move(unitId)),
       settings_(std::move(settings)),
@@ -28,7 +28,8 @@ BannerAdUnit::~BannerAdUnit() {
 
 AdInfo BannerAdUnit::Info() const {
     const AdFormatSettings& s = Current();
-    return {s.networkName, s.networkPlacement, unitId_, "BANNER", collapsible_ ? "collapsible" : "bottom", s.revenue};
+    return {s.networkName, s.networkPlacement, unitId_, "BANNER", collapsible_ ? "collapsible" : "bottom",
+            s.revenue};
 }
 
 void BannerAdUnit::Emit(const char* name, std::function<void()> call, nlohmann::json fields) {
@@ -48,21 +49,28 @@ void BannerAdUnit::Load(bool collapsible) {
     bool fills = runtime_.Online();
     if (fills) {
         const AdFormatSettings& s = Current();
-        fills = nextOutcome_ < s.outcomes.size() ? s.outcomes[nextOutcome_++] : runtime_.random.Value() < s.fillRate;
+        fills = nextOutcome_ < s.outcomes.size() ? s.outcomes[nextOutcome_++]
+                                                 : runtime_.random.Value() < s.fillRate;
     }
     const bool online = runtime_.Online();
     runtime_.scheduler->After(Current().loadLatency, [this, alive = alive_, generation, fills, online] {
         if (!*alive || generation != generation_) return;
         if (!fills) {
             const AdError error{online ? "No fill" : "No internet connection", ""};
-            Emit("bannerLoadFailed", [this, alive, error] { if (*alive) Call(events.loadFailed, error); },
+            Emit("bannerLoadFailed",
+                 [this, alive, error] {
+                     if (*alive) Call(events.loadFailed, error);
+                 },
                  {{"error", error.message}});
             return;
         }
         loaded_ = true;
         paid_ = false;
         const AdInfo info = Info();
-        Emit("bannerLoaded", [this, alive, info] { if (*alive) Call(events.loaded, info); },
+        Emit("bannerLoaded",
+             [this, alive, info] {
+                 if (*alive) Call(events.loaded, info);
+             },
              {{"collapsible", collapsible_}});
     });
 }
@@ -76,23 +84,34 @@ void BannerAdUnit::Show() {
         bannerEvents.clicked = [this, alive = alive_] {
             if (!*alive) return;
             const AdInfo info = Info();
-            Emit("bannerClicked", [this, alive, info] { if (*alive) Call(events.clicked, info); });
+            Emit("bannerClicked", [this, alive, info] {
+                if (*alive) Call(events.clicked, info);
+            });
             // The click opens the advertiser's page: the game leaves and comes back.
             runtime_.PauseApp(true);
-            runtime_.scheduler->After(0.5, [this, alive] { if (*alive) runtime_.PauseApp(false); });
+            runtime_.scheduler->After(0.5, [this, alive] {
+                if (*alive) runtime_.PauseApp(false);
+            });
         };
         bannerEvents.collapsed = [this, alive = alive_] {
             if (!*alive) return;
-            Emit("bannerFullScreenClosed", [this, alive] { if (*alive) Call(events.fullScreenClosed); });
+            Emit("bannerFullScreenClosed", [this, alive] {
+                if (*alive) Call(events.fullScreenClosed);
+            });
         };
         presenter->ShowBanner({Current().networkName, collapsible_}, std::move(bannerEvents));
     }
     if (collapsible_)
-        Emit("bannerFullScreenOpened", [this, alive = alive_] { if (*alive) Call(events.fullScreenOpened); });
+        Emit("bannerFullScreenOpened", [this, alive = alive_] {
+            if (*alive) Call(events.fullScreenOpened);
+        });
     if (!paid_) {
         paid_ = true;
         const AdInfo info = Info();
-        Emit("bannerRevenuePaid", [this, alive = alive_, info] { if (*alive) Call(events.revenuePaid, info); },
+        Emit("bannerRevenuePaid",
+             [this, alive = alive_, info] {
+                 if (*alive) Call(events.revenuePaid, info);
+             },
              {{"revenue", info.revenue}, {"networkName", info.networkName}});
     }
 }

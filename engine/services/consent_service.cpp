@@ -21,7 +21,8 @@ void ConsentService::Configure(ConsentSettings settings, RealTimeScheduler* sche
 
 void ConsentService::Log(const char* kind, const std::string& name, const std::string& detail) {
     if (!log_) return;
-    nlohmann::json line{{"t", scheduler_->Now()}, {"network", "consent"}, {kind, name}, {"consent", ChoiceText()}};
+    nlohmann::json line{
+        {"t", scheduler_->Now()}, {"network", "consent"}, {kind, name}, {"consent", ChoiceText()}};
     if (!detail.empty()) line["detail"] = detail;
     log_->Append(line);
 }
@@ -38,7 +39,9 @@ std::string ConsentService::ChoiceText() const {
     return choice ? (*choice ? "accepted" : "declined") : "unknown";
 }
 
-bool ConsentService::CanRequestAds() const { return updated_ && (!settings_.required || Choice().has_value()); }
+bool ConsentService::CanRequestAds() const {
+    return updated_ && (!settings_.required || Choice().has_value());
+}
 
 void ConsentService::Update(const ConsentRequestParameters& parameters, ErrorCallback onDone) {
     Log("call", "Update", parameters.tagForUnderAgeOfConsent ? "underAge" : "");

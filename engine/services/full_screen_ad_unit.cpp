@@ -22,10 +22,13 @@ FullScreenAdUnit::FullScreenAdUnit(std::string network, std::string format, std:
       settings_(std::move(settings)),
       runtime_(runtime) {}
 
-FullScreenAdUnit::~FullScreenAdUnit() { *alive_ = false; }
+FullScreenAdUnit::~FullScreenAdUnit() {
+    *alive_ = false;
+}
 
 AdInfo FullScreenAdUnit::Info(const std::string& placement) const {
-    return {settings_.networkName, settings_.networkPlacement, unitId_, adFormat_, placement, settings_.revenue};
+    return {settings_.networkName, settings_.networkPlacement, unitId_, adFormat_, placement,
+            settings_.revenue};
 }
 
 void FullScreenAdUnit::Emit(const char* name, std::function<void()> call, nlohmann::json fields) {
@@ -57,54 +60,81 @@ void FullScreenAdUnit::Load() {
             ready_ = true;
             loadedAt_ = runtime_.scheduler->Now();
             const AdInfo info = Info("");
-            Emit("loaded", [this, alive, info] { if (*alive) Call(events.loaded, info); },
+            Emit("loaded",
+                 [this, alive, info] {
+                     if (*alive) Call(events.loaded, info);
+                 },
                  {{"format", format_}});
             return;
         }
         const AdError error{online ? "No fill" : "No internet connection",
                             online ? "no fill" : "network unreachable"};
-        Emit("loadFailed", [this, alive, error] { if (*alive) Call(events.loadFailed, error); },
+        Emit("loadFailed",
+             [this, alive, error] {
+                 if (*alive) Call(events.loadFailed, error);
+             },
              {{"format", format_}, {"error", error.message}});
     });
 }
 
 void FullScreenAdUnit::Show(const std::string& placement) {
-    runtime_.Log(network_, "call", "Show", {{"unit", unitId_}, {"format", format_}, {"placement", placement}});
+    runtime_.Log(network_, "call", "Show",
+                 {{"unit", unitId_}, {"format", format_}, {"placement", placement}});
     const AdInfo info = Info(placement);
     const bool granted = format_ == "rewarded" && runtime_.GrantRewards();
     if (!ready_ || (!granted && runtime_.random.Value() < settings_.showFailureRate)) {
-        const AdError error{ready_ ? "Display failed" : "Ad not ready", ready_ ? "display failed" : "not loaded"};
+        const AdError error{ready_ ? "Display failed" : "Ad not ready",
+                            ready_ ? "display failed" : "not loaded"};
         ready_ = false;
         Emit("displayFailed",
-             [this, alive = alive_, error, info] { if (*alive) Call(events.displayFailed, error, info); },
+             [this, alive = alive_, error, info] {
+                 if (*alive) Call(events.displayFailed, error, info);
+             },
              {{"placement", placement}, {"error", error.message}});
         return;
     }
     ready_ = false;
     runtime_.PauseApp(true);
-    Emit("displayed", [this, alive = alive_, info] { if (*alive) Call(events.displayed, info); },
+    Emit("displayed",
+         [this, alive = alive_, info] {
+             if (*alive) Call(events.displayed, info);
+         },
          {{"placement", placement}});
-    Emit("revenuePaid", [this, alive = alive_, info] { if (*alive) Call(events.revenuePaid, info); },
+    Emit("revenuePaid",
+         [this, alive = alive_, info] {
+             if (*alive) Call(events.revenuePaid, info);
+         },
          {{"placement", placement}, {"revenue", info.revenue}, {"networkName", info.networkName}});
 
     auto rewarded = [this, alive = alive_, info, placement] {
         if (!*alive || format_ != "rewarded") return;
-        Emit("rewardReceived", [this, alive, info] { if (*alive) Call(events.rewardReceived, info); },
+        Emit("rewardReceived",
+             [this, alive, info] {
+                 if (*alive) Call(events.rewardReceived, info);
+             },
              {{"placement", placement}});
     };
     auto closed = [this, alive = alive_, info, placement] {
         if (!*alive) return;
-        Emit("hidden", [this, alive, info] { if (*alive) Call(events.hidden, info); },
+        Emit("hidden",
+             [this, alive, info] {
+                 if (*alive) Call(events.hidden, info);
+             },
              {{"placement", placement}});
         // The resume follows the close callback, as the activity comes back after the ad's window goes.
         runtime_.Deliver([this, alive] {
-            PostToMainThread([this, alive] { if (*alive) runtime_.PauseApp(false); });
+            PostToMainThread([this, alive] {
+                if (*alive) runtime_.PauseApp(false);
+            });
         });
     };
     HouseAdEvents houseEvents;
     houseEvents.clicked = [this, alive = alive_, info, placement] {
         if (*alive)
-            Emit("clicked", [this, alive, info] { if (*alive) Call(events.clicked, info); },
+            Emit("clicked",
+                 [this, alive, info] {
+                     if (*alive) Call(events.clicked, info);
+                 },
                  {{"placement", placement}});
     };
     houseEvents.countdownDone = rewarded;
@@ -119,7 +149,8 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         });
         return;
     }
-    presenter->Present({format_, placement, settings_.networkName, settings_.houseAdSeconds}, std::move(houseEvents));
+    presenter->Present({format_, placement, settings_.networkName, settings_.houseAdSeconds},
+                       std::move(houseEvents));
 }
 
 }  // namespace tt

@@ -13,7 +13,9 @@ namespace tt {
 JsonLinesLog::JsonLinesLog(std::string fileName, std::uintmax_t maxBytes)
     : fileName_(std::move(fileName)), maxBytes_(maxBytes) {}
 
-std::filesystem::path JsonLinesLog::path() const { return DataDir() / fileName_; }
+std::filesystem::path JsonLinesLog::path() const {
+    return DataDir() / fileName_;
+}
 
 void JsonLinesLog::SetMaxBytes(std::uintmax_t maxBytes) {
     std::lock_guard lock(mutex_);

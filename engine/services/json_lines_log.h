@@ -7,9 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace tt {
 

@@ -6,14 +6,30 @@ namespace {
 // Each unit forwards to the format's subscribers as they are at the time of the callback.
 FullScreenAdUnit::Events Forward(FullScreenAdUnit::Events& to) {
     FullScreenAdUnit::Events e;
-    e.loaded = [&to](const AdInfo& i) { if (to.loaded) to.loaded(i); };
-    e.loadFailed = [&to](const AdError& x) { if (to.loadFailed) to.loadFailed(x); };
-    e.displayed = [&to](const AdInfo& i) { if (to.displayed) to.displayed(i); };
-    e.displayFailed = [&to](const AdError& x, const AdInfo& i) { if (to.displayFailed) to.displayFailed(x, i); };
-    e.clicked = [&to](const AdInfo& i) { if (to.clicked) to.clicked(i); };
-    e.revenuePaid = [&to](const AdInfo& i) { if (to.revenuePaid) to.revenuePaid(i); };
-    e.rewardReceived = [&to](const AdInfo& i) { if (to.rewardReceived) to.rewardReceived(i); };
-    e.hidden = [&to](const AdInfo& i) { if (to.hidden) to.hidden(i); };
+    e.loaded = [&to](const AdInfo& i) {
+        if (to.loaded) to.loaded(i);
+    };
+    e.loadFailed = [&to](const AdError& x) {
+        if (to.loadFailed) to.loadFailed(x);
+    };
+    e.displayed = [&to](const AdInfo& i) {
+        if (to.displayed) to.displayed(i);
+    };
+    e.displayFailed = [&to](const AdError& x, const AdInfo& i) {
+        if (to.displayFailed) to.displayFailed(x, i);
+    };
+    e.clicked = [&to](const AdInfo& i) {
+        if (to.clicked) to.clicked(i);
+    };
+    e.revenuePaid = [&to](const AdInfo& i) {
+        if (to.revenuePaid) to.revenuePaid(i);
+    };
+    e.rewardReceived = [&to](const AdInfo& i) {
+        if (to.rewardReceived) to.rewardReceived(i);
+    };
+    e.hidden = [&to](const AdInfo& i) {
+        if (to.hidden) to.hidden(i);
+    };
     return e;
 }
 }  // namespace
@@ -38,9 +54,9 @@ void MediationNetwork::InitializeSdk(std::function<void()> onInitialized) {
 FullScreenAdUnit& MediationNetwork::Unit(const std::string& unit, bool rewarded) {
     auto& slot = units_[unit];
     if (!slot) {
-        slot = std::make_unique<FullScreenAdUnit>(NAME, rewarded ? "rewarded" : "interstitial",
-                                                  rewarded ? "REWARDED" : "INTER", unit,
-                                                  rewarded ? settings_.rewarded : settings_.interstitial, runtime_);
+        slot = std::make_unique<FullScreenAdUnit>(
+            NAME, rewarded ? "rewarded" : "interstitial", rewarded ? "REWARDED" : "INTER", unit,
+            rewarded ? settings_.rewarded : settings_.interstitial, runtime_);
         slot->events = Forward(rewarded ? rewardedEvents : interstitialEvents);
     }
     return *slot;
@@ -51,7 +67,9 @@ const FullScreenAdUnit* MediationNetwork::Find(const std::string& unit) const {
     return it == units_.end() ? nullptr : it->second.get();
 }
 
-void MediationNetwork::LoadInterstitial(const std::string& unit) { Unit(unit, false).Load(); }
+void MediationNetwork::LoadInterstitial(const std::string& unit) {
+    Unit(unit, false).Load();
+}
 bool MediationNetwork::IsInterstitialReady(const std::string& unit) const {
     const FullScreenAdUnit* u = Find(unit);
     return initialized_ && u && u->IsReady();
@@ -60,7 +78,9 @@ void MediationNetwork::ShowInterstitial(const std::string& unit, const std::stri
     Unit(unit, false).Show(placement);
 }
 
-void MediationNetwork::LoadRewardedAd(const std::string& unit) { Unit(unit, true).Load(); }
+void MediationNetwork::LoadRewardedAd(const std::string& unit) {
+    Unit(unit, true).Load();
+}
 bool MediationNetwork::IsRewardedAdReady(const std::string& unit) const {
     const FullScreenAdUnit* u = Find(unit);
     return initialized_ && u && u->IsReady();
@@ -73,10 +93,18 @@ void MediationNetwork::CreateBanner(const std::string& unit) {
     auto& banner = banners_[unit];
     banner = std::make_unique<BannerAdUnit>(NAME, unit, settings_.banner, runtime_);
     BannerAdUnit::Events& to = bannerEvents;
-    banner->events.loaded = [&to](const AdInfo& i) { if (to.loaded) to.loaded(i); };
-    banner->events.loadFailed = [&to](const AdError& e) { if (to.loadFailed) to.loadFailed(e); };
-    banner->events.revenuePaid = [&to](const AdInfo& i) { if (to.revenuePaid) to.revenuePaid(i); };
-    banner->events.clicked = [&to](const AdInfo& i) { if (to.clicked) to.clicked(i); };
+    banner->events.loaded = [&to](const AdInfo& i) {
+        if (to.loaded) to.loaded(i);
+    };
+    banner->events.loadFailed = [&to](const AdError& e) {
+        if (to.loadFailed) to.loadFailed(e);
+    };
+    banner->events.revenuePaid = [&to](const AdInfo& i) {
+        if (to.revenuePaid) to.revenuePaid(i);
+    };
+    banner->events.clicked = [&to](const AdInfo& i) {
+        if (to.clicked) to.clicked(i);
+    };
     banner->Load(false);
 }
 

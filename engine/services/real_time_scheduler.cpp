@@ -12,16 +12,22 @@ double SteadySeconds() {
 }
 }  // namespace
 
-RealTimeScheduler::RealTimeScheduler(Clock clock) { SetClock(std::move(clock)); }
+RealTimeScheduler::RealTimeScheduler(Clock clock) {
+    SetClock(std::move(clock));
+}
 
 RealTimeScheduler& RealTimeScheduler::Main() {
     static RealTimeScheduler scheduler;
     return scheduler;
 }
 
-void RealTimeScheduler::SetClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(SteadySeconds); }
+void RealTimeScheduler::SetClock(Clock clock) {
+    clock_ = clock ? std::move(clock) : Clock(SteadySeconds);
+}
 
-double RealTimeScheduler::Now() const { return clock_(); }
+double RealTimeScheduler::Now() const {
+    return clock_();
+}
 
 RealTimeScheduler::TimerId RealTimeScheduler::After(double seconds, std::function<void()> work) {
     const TimerId id = nextId_++;
@@ -54,6 +60,8 @@ void RealTimeScheduler::RunDue() {
         if (work) work();
 }
 
-void RealTimeScheduler::Clear() { timers_.clear(); }
+void RealTimeScheduler::Clear() {
+    timers_.clear();
+}
 
 }  // namespace tt

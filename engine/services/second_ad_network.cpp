@@ -30,7 +30,8 @@ void SecondAdNetwork::LoadAppOpenAd(const std::string& unit, AppOpenLoadCallback
 
 std::unique_ptr<BannerAdUnit> SecondAdNetwork::CreateBannerView(const std::string& unit) {
     runtime_.Log(NAME, "call", "CreateBannerView", {{"unit", unit}});
-    return std::make_unique<BannerAdUnit>(NAME, unit, settings_.banner, runtime_, settings_.collapsibleBanner);
+    return std::make_unique<BannerAdUnit>(NAME, unit, settings_.banner, runtime_,
+                                          settings_.collapsibleBanner);
 }
 
 }  // namespace tt

@@ -20,8 +20,8 @@ inline constexpr std::string_view ad_id_banner = "tt-local-pub-7305/4817203961";
 inline constexpr std::string_view ad_id_openapp = "tt-local-pub-7305/9052718346";
 
 // How the mediation platform names the second channel's network and its native variant.
-inline constexpr std::array<std::string_view, 4> Network_Admob = {"AdNetwork", "AdNetwork Native",
-                                                                  "Studio AdNetwork", "Studio AdNetwork Native"};
+inline constexpr std::array<std::string_view, 4> Network_Admob = {
+    "AdNetwork", "AdNetwork Native", "Studio AdNetwork", "Studio AdNetwork Native"};
 
 inline constexpr std::string_view MEDIATION_PLATFORM_TEXT = "ad_mediation";
 inline constexpr std::string_view NETWORK_PLATFORM_TEXT = "ad_network";

@@ -36,7 +36,9 @@ AdManager::~AdManager() {
     if (instance == this) instance = nullptr;
 }
 
-AdManager* AdManager::Instance() { return instance; }
+AdManager* AdManager::Instance() {
+    return instance;
+}
 
 void AdManager::Initialize() {
     network_.SetSdkKey(std::string(ad_constants::MaxSdkKey));
@@ -49,16 +51,23 @@ void AdManager::Initialize() {
     gate_.CloseFor(START_DELAY_SECONDS);
 }
 
-void AdManager::StartIntervalWait() { gate_.CloseFor(RemoteConfigControl::interstitialAds_Interval); }
+void AdManager::StartIntervalWait() {
+    gate_.CloseFor(RemoteConfigControl::interstitialAds_Interval);
+}
 
-void AdManager::SetAdsInterval() { StartIntervalWait(); }
+void AdManager::SetAdsInterval() {
+    StartIntervalWait();
+}
 
-bool AdManager::CanShowIntertialAd() const { return gate_.IsOpen() && network_.IsInterstitialReady(INTER_UNIT); }
+bool AdManager::CanShowIntertialAd() const {
+    return gate_.IsOpen() && network_.IsInterstitialReady(INTER_UNIT);
+}
 
 void AdManager::BlockAppOpen() {
     if (AdsManagerAdmob* second = AdsManagerAdmob::Instance()) {
         second->BlockAppOpenAd();
-        tt::log::Info("------------------------------------------- AdsManagerAdmob.instance.blockAppOpenAd = True ");
+        tt::log::Info(
+            "------------------------------------------- AdsManagerAdmob.instance.blockAppOpenAd = True ");
     }
 }
 
@@ -87,8 +96,8 @@ void AdManager::SetUpInterstitials() {
         const int n = ++UserData::Current().adsData.interstitialImpression;
         AppEventTracker::PushEvent_Feature_ForceAds(n);
         Attribution::TrackInterstitialImpression(n);
-        AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::inter, PLATFORM, info.networkName, forceAdPlacement,
-                                                   INTER_UNIT);
+        AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::inter, PLATFORM, info.networkName,
+                                                   forceAdPlacement, INTER_UNIT);
     };
     e.displayFailed = [this](const tt::AdError& error, const tt::AdInfo& info) {
         interstitialShowing_ = false;
@@ -103,13 +112,15 @@ void AdManager::SetUpInterstitials() {
     e.hidden = [this](const tt::AdInfo&) {
         interstitialShowing_ = false;
         UnlockAppOpen(5.0f);
-        tt::log::Info("-------------------------------------------AdsManagerAdmob.instance.UnlockAppOpenAd(5)");
+        tt::log::Info(
+            "-------------------------------------------AdsManagerAdmob.instance.UnlockAppOpenAd(5)");
         gate_.EndShow(RemoteConfigControl::interstitialAds_Interval);
         LoadInterstitial();
         Run(interstitialAdClosedEvent);
     };
     e.clicked = [this](const tt::AdInfo& info) {
-        AppEventTracker::PushEvent_Ad_Click(AdFormat::inter, PLATFORM, info.networkName, forceAdPlacement, INTER_UNIT);
+        AppEventTracker::PushEvent_Ad_Click(AdFormat::inter, PLATFORM, info.networkName, forceAdPlacement,
+                                            INTER_UNIT);
     };
     e.revenuePaid = [](const tt::AdInfo& info) { ReportMediationRevenue(info); };
     scheduler_.After(1.0, [this, alive = alive_] {
@@ -153,15 +164,16 @@ void AdManager::SetUpRewarded() {
     auto& e = network_.rewardedEvents;
     e.loaded = [this](const tt::AdInfo& info) {
         rewardedRetryAttempt = 0;
-        AppEventTracker::PushEvent_Ad_Load_Success(AdFormat::reward_ads, PLATFORM, info.networkName, REWARDED_UNIT);
+        AppEventTracker::PushEvent_Ad_Load_Success(AdFormat::reward_ads, PLATFORM, info.networkName,
+                                                   REWARDED_UNIT);
     };
     e.loadFailed = [this](const tt::AdError& error) {
         ++rewardedRetryAttempt;
         scheduler_.After(MediationRetryDelay(rewardedRetryAttempt), [this, alive = alive_] {
             if (*alive) LoadRewardedAd();
         });
-        AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat::reward_ads, PLATFORM, error.mediatedNetworkErrorMessage,
-                                                error.message);
+        AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat::reward_ads, PLATFORM,
+                                                error.mediatedNetworkErrorMessage, error.message);
     };
     e.displayed = [this](const tt::AdInfo& info) {
         const int n = ++UserData::Current().adsData.rewardedImpression;
@@ -173,8 +185,8 @@ void AdManager::SetUpRewarded() {
     e.displayFailed = [this](const tt::AdError& error, const tt::AdInfo& info) {
         rewardedShowing_ = false;
         AppEventTracker::PushEvent_Ad_Show_Fail(AdFormat::reward_ads, PLATFORM, info.networkName,
-                                                rewardedAdPlacement, REWARDED_UNIT, error.mediatedNetworkErrorMessage,
-                                                error.message);
+                                                rewardedAdPlacement, REWARDED_UNIT,
+                                                error.mediatedNetworkErrorMessage, error.message);
         // The request still ends in an outcome: the player is told the reward did not come.
         FinishRewarded(false);
         UnlockAppOpen(5.0f);
@@ -183,7 +195,8 @@ void AdManager::SetUpRewarded() {
     e.hidden = [this](const tt::AdInfo&) {
         rewardedShowing_ = false;
         UnlockAppOpen(5.0f);
-        tt::log::Info("-------------------------------------------AdsManagerAdmob.instance.UnlockAppOpenAd(5) ");
+        tt::log::Info(
+            "-------------------------------------------AdsManagerAdmob.instance.UnlockAppOpenAd(5) ");
         // Closed before the reward: the request fails (the reward, if any, has already taken the slot).
         FinishRewarded(false);
         LoadRewardedAd();
@@ -201,8 +214,8 @@ void AdManager::SetUpRewarded() {
         StartIntervalWait();
     };
     e.clicked = [this](const tt::AdInfo& info) {
-        AppEventTracker::PushEvent_Ad_Click(AdFormat::reward_ads, PLATFORM, info.networkName, rewardedAdPlacement,
-                                            REWARDED_UNIT);
+        AppEventTracker::PushEvent_Ad_Click(AdFormat::reward_ads, PLATFORM, info.networkName,
+                                            rewardedAdPlacement, REWARDED_UNIT);
     };
     e.revenuePaid = [](const tt::AdInfo& info) { ReportMediationRevenue(info); };
     LoadRewardedAd();
@@ -252,11 +265,17 @@ void AdManager::InitializeBannerAds() {
 void AdManager::SetBannerVisibility(bool visible) {
     bannerVisible = visible;
     if (!bannerCreated_) return;
-    if (visible) network_.ShowBanner(BANNER_UNIT);
-    else network_.HideBanner(BANNER_UNIT);
+    if (visible)
+        network_.ShowBanner(BANNER_UNIT);
+    else
+        network_.HideBanner(BANNER_UNIT);
 }
 
-void AdManager::ShowBanner() { SetBannerVisibility(true); }
-void AdManager::HideBanner() { SetBannerVisibility(false); }
+void AdManager::ShowBanner() {
+    SetBannerVisibility(true);
+}
+void AdManager::HideBanner() {
+    SetBannerVisibility(false);
+}
 
 }  // namespace game

@@ -31,7 +31,8 @@ namespace game {
 
 namespace {
 tt::AdSettings ReadSettings(const std::string& file) {
-    const std::filesystem::path path = file.empty() ? tt::ContentFolder() / "services" / "ads.json" : std::filesystem::path(file);
+    const std::filesystem::path path =
+        file.empty() ? tt::ContentFolder() / "services" / "ads.json" : std::filesystem::path(file);
     std::string error;
     auto settings = tt::LoadAdSettings(path, &error);
     if (!settings) {
@@ -49,13 +50,17 @@ public:
         runtime.log = &adsLog;
         runtime.random.Seed(settings.seed);
         runtime.isReachable = [] { return tt::Reachability::IsReachable(); };
-        runtime.grantRewards = [grant = settings.grantRewards] { return grant || AdsUtility::GrantRewards(); };
+        runtime.grantRewards = [grant = settings.grantRewards] {
+            return grant || AdsUtility::GrantRewards();
+        };
         runtime.consentState = [] { return tt::ConsentService::Instance().ChoiceText(); };
         runtime.pauseApp = [](bool paused) {
             if (tt::Engine* engine = tt::Engine::TryCurrent()) engine->SendApplicationPause(paused);
         };
         networkRuntime = runtime;
-        networkRuntime.deliverCallback = [this](std::function<void()> callback) { worker.Post(std::move(callback)); };
+        networkRuntime.deliverCallback = [this](std::function<void()> callback) {
+            worker.Post(std::move(callback));
+        };
         mediation = std::make_unique<tt::MediationNetwork>(settings.mediation, runtime);
         network = std::make_unique<tt::SecondAdNetwork>(settings.network, networkRuntime);
         adManager = std::make_unique<AdManager>(*mediation, tt::RealTimeScheduler::Main());

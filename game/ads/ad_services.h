@@ -15,8 +15,8 @@ class Scene;
 namespace game {
 
 struct AdServicesOptions {
-    std::string adsFile;          // --ads FILE; empty: content "services/ads.json" (or built-in defaults)
-    bool offline = false;         // --offline: reachability forced off
+    std::string adsFile;   // --ads FILE; empty: content "services/ads.json" (or built-in defaults)
+    bool offline = false;  // --offline: reachability forced off
     bool analyticsUnavailable = false;  // --analytics unavailable
 };
 

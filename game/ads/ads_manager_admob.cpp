@@ -21,7 +21,9 @@ const std::string OPEN_UNIT(ad_constants::ad_id_openapp);
 const std::string BANNER_UNIT(ad_constants::ad_id_banner);
 constexpr AdPlatform PLATFORM = AdPlatform::SecondNetwork;
 
-long long Micros(double dollars) { return static_cast<long long>(dollars * 1000000.0 + 0.5); }
+long long Micros(double dollars) {
+    return static_cast<long long>(dollars * 1000000.0 + 0.5);
+}
 }  // namespace
 
 AdsManagerAdmob::AdsManagerAdmob(tt::SecondAdNetwork& network, tt::RealTimeScheduler& scheduler)
@@ -37,7 +39,9 @@ AdsManagerAdmob::~AdsManagerAdmob() {
     if (instance == this) instance = nullptr;
 }
 
-AdsManagerAdmob* AdsManagerAdmob::Instance() { return instance; }
+AdsManagerAdmob* AdsManagerAdmob::Instance() {
+    return instance;
+}
 
 void AdsManagerAdmob::OnMain(std::function<void()> work) {
     tt::PostToMainThread([alive = alive_, work = std::move(work)] {
@@ -63,14 +67,17 @@ void AdsManagerAdmob::Initialize() {
 
 void AdsManagerAdmob::LoadAppOpenAd() {
     AppEventTracker::PushEvent_Ad_Request(AdFormat::open_ads, PLATFORM);
-    network_.LoadAppOpenAd(OPEN_UNIT, [this, alive = alive_](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> ad,
-                                                             std::optional<tt::AdError> error) {
-        tt::PostToMainThread([this, alive, ad, error] {
-            if (!*alive) return;
-            if (ad) OnAppOpenLoaded(ad);
-            else OnAppOpenLoadFailed(error.value_or(tt::AdError{"unknown", ""}));
-        });
-    });
+    network_.LoadAppOpenAd(OPEN_UNIT,
+                           [this, alive = alive_](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> ad,
+                                                  std::optional<tt::AdError> error) {
+                               tt::PostToMainThread([this, alive, ad, error] {
+                                   if (!*alive) return;
+                                   if (ad)
+                                       OnAppOpenLoaded(ad);
+                                   else
+                                       OnAppOpenLoadFailed(error.value_or(tt::AdError{"unknown", ""}));
+                               });
+                           });
 }
 
 void AdsManagerAdmob::OnAppOpenLoaded(std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> ad) {
@@ -81,7 +88,8 @@ void AdsManagerAdmob::OnAppOpenLoaded(std::shared_ptr<tt::SecondAdNetwork::AppOp
 }
 
 void AdsManagerAdmob::OnAppOpenLoadFailed(const tt::AdError& error) {
-    AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat::open_ads, PLATFORM, error.message, error.mediatedNetworkErrorMessage);
+    AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat::open_ads, PLATFORM, error.message,
+                                            error.mediatedNetworkErrorMessage);
     ++appOpenRetryAttemp;
     scheduler_.After(NetworkRetryDelay(appOpenRetryAttemp), [this, alive = alive_] {
         if (*alive) LoadAppOpenAd();
@@ -98,7 +106,8 @@ void AdsManagerAdmob::SubscribeAppOpenEvents(tt::SecondAdNetwork::AppOpenAd& ad)
         OnMain([this] {
             isShowingAppOpenAds = true;
             UpdateBannerVisibility();
-            AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::open_ads, PLATFORM, "", openAdPosition, OPEN_UNIT);
+            AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::open_ads, PLATFORM, "", openAdPosition,
+                                                       OPEN_UNIT);
         });
     };
     ad.events.hidden = [this](const tt::AdInfo&) {
@@ -120,7 +129,9 @@ void AdsManagerAdmob::SubscribeAppOpenEvents(tt::SecondAdNetwork::AppOpenAd& ad)
         });
     };
     ad.events.clicked = [this](const tt::AdInfo&) {
-        OnMain([] { AppEventTracker::PushEvent_Ad_Click(AdFormat::open_ads, PLATFORM, "", openAdPosition, OPEN_UNIT); });
+        OnMain([] {
+            AppEventTracker::PushEvent_Ad_Click(AdFormat::open_ads, PLATFORM, "", openAdPosition, OPEN_UNIT);
+        });
     };
     ad.events.revenuePaid = [this](const tt::AdInfo& info) {
         OnMain([info] { ReportNetworkRevenue(Micros(info.revenue), "ESTIMATED", "Open_Ad", OPEN_UNIT); });
@@ -130,7 +141,8 @@ void AdsManagerAdmob::SubscribeAppOpenEvents(tt::SecondAdNetwork::AppOpenAd& ad)
 void AdsManagerAdmob::ShowAppOpenAd(Action actionDone, const std::string& position) {
     openAdPosition = position;
     const bool blocked = blockAppOpenAd();
-    tt::log::Info("-------------------------------Status blockAppOpenAd: {} {}", blocked ? "True" : "False", position);
+    tt::log::Info("-------------------------------Status blockAppOpenAd: {} {}", blocked ? "True" : "False",
+                  position);
     const bool fresh = appOpenAd_ && scheduler_.Now() - appOpenAdLoadTime_ < APP_OPEN_MAX_AGE_SECONDS;
     if (appOpenAd_ && !fresh) {
         // A stale ad is never shown: drop it and fetch a fresh one for next time.
@@ -151,7 +163,8 @@ void AdsManagerAdmob::UnlockAppOpenAd(float delayTime) {
     blockedUntil_ = std::max(blockedUntil_, scheduler_.Now() + delayTime);
     blocked_ = false;
     scheduler_.After(delayTime, [this, alive = alive_] {
-        if (*alive && !blockAppOpenAd()) tt::log::Info("-------------------------------blockAppOpenAd = false;");
+        if (*alive && !blockAppOpenAd())
+            tt::log::Info("-------------------------------blockAppOpenAd = false;");
     });
 }
 

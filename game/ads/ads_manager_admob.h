@@ -38,7 +38,9 @@ public:
 
     void LoadBannerAd(bool showCollap);
     static bool IsCollasibleState() { return IsShowingBannerCollapse || IsLoadBannerCollapse; }
-    static bool IsLoadBannerCollapseNotCompleted() { return IsLoadBannerCollapse && !IsShowingBannerCollapse; }
+    static bool IsLoadBannerCollapseNotCompleted() {
+        return IsLoadBannerCollapse && !IsShowingBannerCollapse;
+    }
     void ShowBanner();
     void HideBanner();
     void UpdateBannerVisibility();

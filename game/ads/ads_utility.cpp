@@ -47,7 +47,8 @@ void AdsUtility::ShowInterstitial(const std::string& position, Action closeActio
     const int requestsBefore = directRequests;
     Post(ShowAdBreak{position, close});
     // Nobody took the post up (no hub listening): the interstitial still comes, and the caller goes on.
-    if (!CoolAdsBreak::IsBreakRunning() && directRequests == requestsBefore) ShowInterstitialDirect(position, close);
+    if (!CoolAdsBreak::IsBreakRunning() && directRequests == requestsBefore)
+        ShowInterstitialDirect(position, close);
 }
 
 void AdsUtility::ShowInterstitialDirect(const std::string& position, Action closeAction) {
@@ -87,13 +88,16 @@ bool AdsUtility::CanShowIntertialAd() {
 void AdsUtility::SetBannerVisible(bool visible) {
     if (AdManager* manager = AdManager::Instance()) manager->bannerVisible = visible;
     if (AdsManagerAdmob* second = AdsManagerAdmob::Instance()) {
-        if (visible) second->ShowBanner();
-        else second->HideBanner();
+        if (visible)
+            second->ShowBanner();
+        else
+            second->HideBanner();
     }
 }
 
 void AdsUtility::OnMenuScreenOpened() {
-    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance(); second && !AdsManagerAdmob::IsCollasibleState())
+    if (AdsManagerAdmob* second = AdsManagerAdmob::Instance();
+        second && !AdsManagerAdmob::IsCollasibleState())
         second->LoadBannerAd(true);
 }
 
@@ -132,7 +136,11 @@ void AdsUtility::ShowMessage(const std::string& message) {
     tt::Toast::Show(message);
 }
 
-void AdsUtility::SetGrantRewards(bool grant) { grantRewards = grant; }
-bool AdsUtility::GrantRewards() { return grantRewards; }
+void AdsUtility::SetGrantRewards(bool grant) {
+    grantRewards = grant;
+}
+bool AdsUtility::GrantRewards() {
+    return grantRewards;
+}
 
 }  // namespace game

@@ -22,36 +22,54 @@ BannerStripView& BannerStripView::Build(tt::Scene& scene) {
 
     tt::GameObject& strip = ui::BuildPanel(scene, root.transform(),
                                            {.name = ads_names::BANNER,
-                                            .rect = {.anchorMin = {0.0f, 0.0f}, .anchorMax = {1.0f, 0.0f},
-                                                     .pivot = {0.5f, 0.0f}, .size = {0.0f, STRIP_HEIGHT}},
-                                            .color = tt::ColorFromHex("#FFFFFF"), .blocksInput = true});
+                                            .rect = {.anchorMin = {0.0f, 0.0f},
+                                                     .anchorMax = {1.0f, 0.0f},
+                                                     .pivot = {0.5f, 0.0f},
+                                                     .size = {0.0f, STRIP_HEIGHT}},
+                                            .color = tt::ColorFromHex("#FFFFFF"),
+                                            .blocksInput = true});
     self.strip_ = &strip;
     self.stripRect_ = strip.GetComponent<tt::RectTransform>();
-    ui::BuildImage(scene, strip.transform(), {.name = "BannerEdge",
-                                              .rect = {.anchorMin = {0.0f, 1.0f}, .anchorMax = {1.0f, 1.0f},
-                                                       .pivot = {0.5f, 1.0f}, .size = {0.0f, 8.0f}},
-                                              .color = tt::ColorFromHex("#FFD36E")});
+    ui::BuildImage(scene, strip.transform(),
+                   {.name = "BannerEdge",
+                    .rect = {.anchorMin = {0.0f, 1.0f},
+                             .anchorMax = {1.0f, 1.0f},
+                             .pivot = {0.5f, 1.0f},
+                             .size = {0.0f, 8.0f}},
+                    .color = tt::ColorFromHex("#FFD36E")});
     tt::Button& click = ui::BuildButton(scene, strip.transform(),
-                                        {.name = ads_names::BANNER_CLICK, .rect = ui::Stretch({0, 0, 0, 8}),
+                                        {.name = ads_names::BANNER_CLICK,
+                                         .rect = ui::Stretch({0, 0, 0, 8}),
                                          .color = tt::Color(1.0f, 1.0f, 1.0f, 0.0f)});
     click.onClick.AddListener([&self] {
         if (self.events_.clicked) self.events_.clicked();
     });
     self.picture_ = &ui::BuildImage(scene, strip.transform(),
-                                    {.name = "BannerPicture", .rect = ui::At({0.0f, 0.5f}, {100.0f, 100.0f}, {90.0f, 0.0f}),
+                                    {.name = "BannerPicture",
+                                     .rect = ui::At({0.0f, 0.5f}, {100.0f, 100.0f}, {90.0f, 0.0f}),
                                      .preserveAspect = true});
     self.pictureRect_ = &self.picture_->rectTransform();
-    ui::BuildText(scene, strip.transform(), {.name = "BannerTitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 70.0f}, {40.0f, 16.0f}),
-                                             .text = "Play coloring mode!", .fontSize = 46.0f,
-                                             .color = tt::ColorFromHex("#FF6F61")});
-    ui::BuildText(scene, strip.transform(), {.name = "BannerSubtitle", .rect = ui::At({0.5f, 0.5f}, {700.0f, 50.0f}, {40.0f, -34.0f}),
-                                             .text = "Ad \u2022 Trace & Tint", .fontSize = 32.0f,
-                                             .color = tt::ColorFromHex("#8A8FA8"), .weight = tt::FontWeight::Regular});
+    ui::BuildText(scene, strip.transform(),
+                  {.name = "BannerTitle",
+                   .rect = ui::At({0.5f, 0.5f}, {700.0f, 70.0f}, {40.0f, 16.0f}),
+                   .text = "Play coloring mode!",
+                   .fontSize = 46.0f,
+                   .color = tt::ColorFromHex("#FF6F61")});
+    ui::BuildText(scene, strip.transform(),
+                  {.name = "BannerSubtitle",
+                   .rect = ui::At({0.5f, 0.5f}, {700.0f, 50.0f}, {40.0f, -34.0f}),
+                   .text = "Ad \u2022 Trace & Tint",
+                   .fontSize = 32.0f,
+                   .color = tt::ColorFromHex("#8A8FA8"),
+                   .weight = tt::FontWeight::Regular});
     tt::Button& collapse = ui::BuildButton(scene, strip.transform(),
                                            {.name = ads_names::BANNER_COLLAPSE,
                                             .rect = ui::At({1.0f, 1.0f}, {110.0f, 110.0f}, {-80.0f, -80.0f}),
-                                            .color = tt::ColorFromHex("#EEF2F8"), .cornerRadius = 55.0f, .label = "v",
-                                            .labelSize = 56.0f, .labelColor = tt::ColorFromHex("#5B6C8F")});
+                                            .color = tt::ColorFromHex("#EEF2F8"),
+                                            .cornerRadius = 55.0f,
+                                            .label = "v",
+                                            .labelSize = 56.0f,
+                                            .labelColor = tt::ColorFromHex("#5B6C8F")});
     collapse.onClick.AddListener([&self] {
         self.large_ = false;
         self.HideBanner();
@@ -67,7 +85,9 @@ void BannerStripView::OnDestroy() {
     if (tt::AdPresenters::Banner() == this) tt::AdPresenters::SetBanner(nullptr);
 }
 
-bool BannerStripView::IsShowing() const { return strip_->activeSelf(); }
+bool BannerStripView::IsShowing() const {
+    return strip_->activeSelf();
+}
 
 void BannerStripView::Layout() {
     stripRect_->sizeDelta.y = large_ ? COLLAPSIBLE_HEIGHT : STRIP_HEIGHT;
@@ -86,6 +106,8 @@ void BannerStripView::ShowBanner(const tt::BannerLook& look, tt::BannerEvents ev
     strip_->SetActive(true);
 }
 
-void BannerStripView::HideBanner() { strip_->SetActive(false); }
+void BannerStripView::HideBanner() {
+    strip_->SetActive(false);
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/services/consent_service.h"
 #include "engine/services/reachability.h"
@@ -18,7 +19,11 @@ void ConsentController::Start() {
         Continue(std::nullopt);
         return;
     }
-    GatherConsent([this](std::optional<std::string> error) { Continue(std::move(error)); });
+    // The scene may be gone by the time consent settles (a reload): then nothing continues here.
+    tt::Handle<ConsentController> self(this);
+    GatherConsent([self](std::optional<std::string> error) {
+        if (self) self->Continue(std::move(error));
+    });
 }
 
 void ConsentController::GatherConsent(std::function<void(std::optional<std::string>)> onComplete) {
@@ -33,28 +38,29 @@ void ConsentController::GatherConsent(std::function<void(std::optional<std::stri
     tt::RealTimeScheduler::Main().After(GIVE_UP_SECONDS, [finish, &service] {
         if (!service.IsFormShowing()) finish(std::string("consent timed out"));
     });
-    service.Update({.tagForUnderAgeOfConsent = false, .debugGeography = false},
-                   [finish, &service](std::optional<std::string> error) {
-                       if (error) {
-                           tt::log::Warn("ConsentInformation.Update_ERROR");
-                           finish(error);
-                           return;
-                       }
-                       if (service.CanRequestAds()) {
-                           tt::log::Info("ConsentInformation.Update_CanRequestAds");
-                           finish(std::nullopt);
-                           return;
-                       }
-                       service.LoadAndShowConsentFormIfRequired([finish](std::optional<std::string> formError) {
-                           if (formError) {
-                               tt::log::Warn("ConsentForm.LoadAndShowConsentFormIfRequired_ERROR");
-                               finish(formError);
-                               return;
-                           }
-                           tt::log::Info("ConsentForm.LoadAndShowConsentFormIfRequired_COMPLETE");
-                           finish(std::nullopt);
-                       });
-                   });
+    service.Update(
+        {.tagForUnderAgeOfConsent = false, .debugGeography = false},
+        [finish, &service](std::optional<std::string> error) {
+            if (error) {
+                tt::log::Warn("ConsentInformation.Update_ERROR");
+                finish(error);
+                return;
+            }
+            if (service.CanRequestAds()) {
+                tt::log::Info("ConsentInformation.Update_CanRequestAds");
+                finish(std::nullopt);
+                return;
+            }
+            service.LoadAndShowConsentFormIfRequired([finish](std::optional<std::string> formError) {
+                if (formError) {
+                    tt::log::Warn("ConsentForm.LoadAndShowConsentFormIfRequired_ERROR");
+                    finish(formError);
+                    return;
+                }
+                tt::log::Info("ConsentForm.LoadAndShowConsentFormIfRequired_COMPLETE");
+                finish(std::nullopt);
+            });
+        });
 }
 
 void ConsentController::Continue(std::optional<std::string> error) {
@@ -87,8 +93,12 @@ void ConsentController::ShowPrivacyOptionsForm(std::function<void(std::optional<
         });
 }
 
-void ConsentController::ResetConsentInformation() { tt::ConsentService::Instance().Reset(); }
+void ConsentController::ResetConsentInformation() {
+    tt::ConsentService::Instance().Reset();
+}
 
-bool ConsentController::CanRequestAds() { return tt::ConsentService::Instance().CanRequestAds(); }
+bool ConsentController::CanRequestAds() {
+    return tt::ConsentService::Instance().CanRequestAds();
+}
 
 }  // namespace game

@@ -30,8 +30,10 @@ CoolAdsBreak& CoolAdsBreak::Build(tt::Scene& scene) {
     auto& self = *root.AddComponent<CoolAdsBreak>();
 
     tt::GameObject& shade = ui::BuildPanel(scene, root.transform(),
-                                           {.name = "AdBreakShade", .color = tt::Color(0.12f, 0.1f, 0.3f, 0.55f),
-                                            .canvasGroup = true, .blocksInput = true});
+                                           {.name = "AdBreakShade",
+                                            .color = tt::Color(0.12f, 0.1f, 0.3f, 0.55f),
+                                            .canvasGroup = true,
+                                            .blocksInput = true});
     self.cg = shade.GetComponent<tt::CanvasGroup>();
     tt::GameObject& panel = ui::BuildPanel(scene, shade.transform(),
                                            {.name = ads_names::AD_BREAK_PANEL,
@@ -40,30 +42,45 @@ CoolAdsBreak& CoolAdsBreak::Build(tt::Scene& scene) {
                                             .cornerRadius = 70.0f});
     self.adsBreakImg = panel.GetComponent<tt::RectTransform>();
     ui::BuildImage(scene, panel.transform(),
-                   {.name = "AdBreakBadge", .rect = ui::Top({300.0f, 300.0f}, 40.0f),
-                    .color = tt::ColorFromHex("#FFD36E"), .cornerRadius = 150.0f});
+                   {.name = "AdBreakBadge",
+                    .rect = ui::Top({300.0f, 300.0f}, 40.0f),
+                    .color = tt::ColorFromHex("#FFD36E"),
+                    .cornerRadius = 150.0f});
     self.selectedSprite = &ui::BuildImage(scene, panel.transform(),
-                                          {.name = ads_names::AD_BREAK_PICTURE, .rect = ui::Top({240.0f, 240.0f}, 40.0f),
+                                          {.name = ads_names::AD_BREAK_PICTURE,
+                                           .rect = ui::Top({240.0f, 240.0f}, 40.0f),
                                            .preserveAspect = true});
     self.textTitle = &ui::BuildText(scene, panel.transform(),
-                                    {.name = ads_names::AD_BREAK_TITLE, .rect = ui::Top({820.0f, 110.0f}, -270.0f),
-                                     .text = "", .fontSize = 72.0f, .color = tt::ColorFromHex("#FF6F61"),
+                                    {.name = ads_names::AD_BREAK_TITLE,
+                                     .rect = ui::Top({820.0f, 110.0f}, -270.0f),
+                                     .text = "",
+                                     .fontSize = 72.0f,
+                                     .color = tt::ColorFromHex("#FF6F61"),
                                      .bestFit = true});
     self.textcontent = &ui::BuildText(scene, panel.transform(),
-                                      {.name = ads_names::AD_BREAK_TEXT, .rect = ui::Top({780.0f, 180.0f}, -420.0f),
-                                       .text = "", .fontSize = 52.0f, .color = tt::ColorFromHex("#4A4063"),
-                                       .weight = tt::FontWeight::Regular, .bestFit = true});
+                                      {.name = ads_names::AD_BREAK_TEXT,
+                                       .rect = ui::Top({780.0f, 180.0f}, -420.0f),
+                                       .text = "",
+                                       .fontSize = 52.0f,
+                                       .color = tt::ColorFromHex("#4A4063"),
+                                       .weight = tt::FontWeight::Regular,
+                                       .bestFit = true});
     self.titleRest_ = self.textTitle->rectTransform().anchoredPosition;
     self.textRest_ = self.textcontent->rectTransform().anchoredPosition;
-    self.spriteList = AdPictures();
     shade.SetActive(false);
     return self;
 }
 
-CoolAdsBreak* CoolAdsBreak::Instance() { return instance; }
-bool CoolAdsBreak::IsBreakRunning() { return instance && instance->holding_; }
+CoolAdsBreak* CoolAdsBreak::Instance() {
+    return instance;
+}
+bool CoolAdsBreak::IsBreakRunning() {
+    return instance && instance->holding_;
+}
 
-void CoolAdsBreak::Awake() { instance = this; }
+void CoolAdsBreak::Awake() {
+    instance = this;
+}
 
 void CoolAdsBreak::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -95,6 +112,8 @@ void CoolAdsBreak::Show(std::function<void()> onComplete) {
     tt::AnchorPosTo(titleRect, titleRest_, SLIDE_TIME).SetEase(tt::Ease::OutQuad);
     tt::AnchorPosTo(textRect, textRest_, SLIDE_TIME).SetEase(tt::Ease::OutQuad);
 
+    // The pictures are decoded on the first break, not while the scene is built before the first frame.
+    if (spriteList.empty()) spriteList = AdPictures();
     if (spriteList.empty()) {
         tt::log::Warn("Sprite list is empty!");
         selectedSprite->gameObject().SetActive(false);
@@ -113,10 +132,13 @@ void CoolAdsBreak::Show(std::function<void()> onComplete) {
     const glm::vec2 x{adsBreakImg->anchoredPosition.x, 0.0f};
     adsEaseSequence_ = tt::Sequence::Create();
     adsEaseSequence_.Append(tt::Fade(*cg, 1.0f, inTime))
-        .Join(tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, baseY + 50.0f), inTime).SetEase(tt::Ease::InCubic))
-        .Append(tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, baseY), recoveryTime).SetEase(tt::Ease::OutCubic))
+        .Join(tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, baseY + 50.0f), inTime)
+                  .SetEase(tt::Ease::InCubic))
+        .Append(tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, baseY), recoveryTime)
+                    .SetEase(tt::Ease::OutCubic))
         .AppendInterval(delayOutTime)
-        .Append(tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, highY), outTime).SetEase(tt::Ease::OutCubic))
+        .Append(
+            tt::AnchorPosTo(*adsBreakImg, x + glm::vec2(0.0f, highY), outTime).SetEase(tt::Ease::OutCubic))
         .Append(tt::Fade(*cg, 0.0f, outTime))
         .AppendCallback([&curtain] { curtain.SetActive(false); })
         .SetTarget(*this);

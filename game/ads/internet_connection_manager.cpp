@@ -26,28 +26,49 @@ InternetConnectionManager& InternetConnectionManager::Build(tt::Scene& scene) {
     auto& self = *root.AddComponent<InternetConnectionManager>();
 
     tt::GameObject& popup = ui::BuildPanel(scene, root.transform(),
-                                           {.name = ads_names::NO_INTERNET_POPUP, .color = tt::Color(0.1f, 0.1f, 0.25f, 0.45f),
-                                            .canvasGroup = true, .blocksInput = true});
+                                           {.name = ads_names::NO_INTERNET_POPUP,
+                                            .color = tt::Color(0.1f, 0.1f, 0.25f, 0.45f),
+                                            .canvasGroup = true,
+                                            .blocksInput = true});
     self.popup_ = &popup;
     self.canvasGroup_ = popup.GetComponent<tt::CanvasGroup>();
     tt::GameObject& panel = ui::BuildPanel(scene, popup.transform(),
-                                           {.name = "NoInternetPanel", .rect = ui::Centered({860.0f, 760.0f}),
-                                            .color = tt::ColorFromHex("#FFFFFF"), .cornerRadius = 70.0f});
+                                           {.name = "NoInternetPanel",
+                                            .rect = ui::Centered({860.0f, 760.0f}),
+                                            .color = tt::ColorFromHex("#FFFFFF"),
+                                            .cornerRadius = 70.0f});
     self.rectTransform_ = panel.GetComponent<tt::RectTransform>();
-    ui::BuildImage(scene, panel.transform(), {.name = "NoInternetBadge", .rect = ui::Top({200.0f, 200.0f}, -150.0f),
-                                              .color = tt::ColorFromHex("#FFD36E"), .cornerRadius = 100.0f});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetBadgeText", .rect = ui::Top({200.0f, 200.0f}, -150.0f),
-                                             .text = "!", .fontSize = 130.0f, .color = tt::ColorFromHex("#FFFFFF")});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetTitle", .rect = ui::Top({760.0f, 100.0f}, -320.0f),
-                                             .text = "No internet", .fontSize = 70.0f,
-                                             .color = tt::ColorFromHex("#FF6F61")});
-    ui::BuildText(scene, panel.transform(), {.name = "NoInternetText", .rect = ui::Top({720.0f, 130.0f}, -440.0f),
-                                             .text = "Check your connection, then tap Retry.", .fontSize = 46.0f,
-                                             .color = tt::ColorFromHex("#4A4063"), .weight = tt::FontWeight::Regular,
-                                             .bestFit = true});
+    ui::BuildImage(scene, panel.transform(),
+                   {.name = "NoInternetBadge",
+                    .rect = ui::Top({200.0f, 200.0f}, -150.0f),
+                    .color = tt::ColorFromHex("#FFD36E"),
+                    .cornerRadius = 100.0f});
+    ui::BuildText(scene, panel.transform(),
+                  {.name = "NoInternetBadgeText",
+                   .rect = ui::Top({200.0f, 200.0f}, -150.0f),
+                   .text = "!",
+                   .fontSize = 130.0f,
+                   .color = tt::ColorFromHex("#FFFFFF")});
+    ui::BuildText(scene, panel.transform(),
+                  {.name = "NoInternetTitle",
+                   .rect = ui::Top({760.0f, 100.0f}, -320.0f),
+                   .text = "No internet",
+                   .fontSize = 70.0f,
+                   .color = tt::ColorFromHex("#FF6F61")});
+    ui::BuildText(scene, panel.transform(),
+                  {.name = "NoInternetText",
+                   .rect = ui::Top({720.0f, 130.0f}, -440.0f),
+                   .text = "Check your connection, then tap Retry.",
+                   .fontSize = 46.0f,
+                   .color = tt::ColorFromHex("#4A4063"),
+                   .weight = tt::FontWeight::Regular,
+                   .bestFit = true});
     tt::Button& retry = ui::BuildButton(scene, panel.transform(),
-                                        {.name = ads_names::NO_INTERNET_RETRY, .rect = ui::Bottom({520.0f, 150.0f}, 130.0f),
-                                         .color = tt::ColorFromHex("#5CC96B"), .cornerRadius = 75.0f, .label = "Retry",
+                                        {.name = ads_names::NO_INTERNET_RETRY,
+                                         .rect = ui::Bottom({520.0f, 150.0f}, 130.0f),
+                                         .color = tt::ColorFromHex("#5CC96B"),
+                                         .cornerRadius = 75.0f,
+                                         .label = "Retry",
                                          .labelSize = 60.0f});
     // The popup's only listener: Retry.
     retry.onClick.RemoveAllListeners();
@@ -58,8 +79,12 @@ InternetConnectionManager& InternetConnectionManager::Build(tt::Scene& scene) {
     return self;
 }
 
-InternetConnectionManager* InternetConnectionManager::Instance() { return instance; }
-void InternetConnectionManager::Awake() { instance = this; }
+InternetConnectionManager* InternetConnectionManager::Instance() {
+    return instance;
+}
+void InternetConnectionManager::Awake() {
+    instance = this;
+}
 void InternetConnectionManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -81,9 +106,13 @@ tt::Routine InternetConnectionManager::CheckInternetLoop() {
     }
 }
 
-bool InternetConnectionManager::IsConnectionOff() { return !tt::Reachability::IsReachable(); }
+bool InternetConnectionManager::IsConnectionOff() {
+    return !tt::Reachability::IsReachable();
+}
 
-bool InternetConnectionManager::IsShowPopup() const { return popup_->activeSelf() && !closing_; }
+bool InternetConnectionManager::IsShowPopup() const {
+    return popup_->activeSelf() && !closing_;
+}
 
 void InternetConnectionManager::CheckInternetConnection() {
     if (UserData::Current().level > 1 && IsConnectionOff()) Show();

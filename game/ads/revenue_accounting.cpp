@@ -59,8 +59,8 @@ float AccumulateTowardThreshold(float revenue) {
 void ReportMediationRevenue(const tt::AdInfo& info) {
     const double r = info.revenue;
     if (const float reached = AccumulateTowardThreshold(static_cast<float>(r)); reached >= 0.0f)
-        Tracker::LogEventParameters("ad_revenue_with_threshold",
-                                    {{"currency", std::string("usd")}, {"value", static_cast<double>(reached)}});
+        Tracker::LogEventParameters("ad_revenue_with_threshold", {{"currency", std::string("usd")},
+                                                                  {"value", static_cast<double>(reached)}});
     AddTotal(static_cast<float>(r));
     // Revenue is money: it is on disk before anything else can go wrong.
     tt::PlayerPrefs::Save();

@@ -37,17 +37,28 @@ const char* Name(USER_PROPERTIES_TYPE v) {
 }
 
 Properties Feature_LEVEL_STATUS::ToProperties() const {
-    return {{"eventName", "level_status"}, {"action_name", Name(action_name)}, {"mode", Name(mode)},
-            {"duration", duration},        {"level", level},                   {"type", Name(type)},
-            {"step", step},                {"status", Name(status)},           {"theme", theme}};
+    return {{"eventName", "level_status"},
+            {"action_name", Name(action_name)},
+            {"mode", Name(mode)},
+            {"duration", duration},
+            {"level", level},
+            {"type", Name(type)},
+            {"step", step},
+            {"status", Name(status)},
+            {"theme", theme}};
 }
 
 Properties Feature_LOADING_SCREEN::ToProperties() const {
-    return {{"eventName", "loading_screen"}, {"action_name", Name(action_name)}, {"screen_name", Name(screen_name)}};
+    return {{"eventName", "loading_screen"},
+            {"action_name", Name(action_name)},
+            {"screen_name", Name(screen_name)}};
 }
 
 Properties Feature_CLICK_BUTTON::ToProperties() const {
-    return {{"eventName", "click_button"}, {"button_name", button_name}, {"position", position}, {"level", level}};
+    return {{"eventName", "click_button"},
+            {"button_name", button_name},
+            {"position", position},
+            {"level", level}};
 }
 
 Properties Feature_Ads_Track::ToProperties() const {

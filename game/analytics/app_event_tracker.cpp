@@ -12,8 +12,12 @@ namespace {
 using namespace Analytics;
 
 // Seconds with two decimals and a point, whatever the locale.
-std::string Seconds(double seconds) { return fmt::format("{:.2f}", seconds); }
-std::string Internet() { return AppEventTracker::HasInternet() ? "1" : "0"; }
+std::string Seconds(double seconds) {
+    return fmt::format("{:.2f}", seconds);
+}
+std::string Internet() {
+    return AppEventTracker::HasInternet() ? "1" : "0";
+}
 
 Feature_Ads_Track Ad(AD_ACTION action, AdFormat format, AdPlatform platform) {
     Feature_Ads_Track record;
@@ -57,7 +61,8 @@ void AppEventTracker::PushEvent_LevelStatus_Step(int level, LevelMode mode, bool
     Tracker::LogEvent(record);
 }
 
-void AppEventTracker::PushEvent_Level_Coloring_Start(int level, bool isContinue, const std::string& category) {
+void AppEventTracker::PushEvent_Level_Coloring_Start(int level, bool isContinue,
+                                                     const std::string& category) {
     Feature_LEVEL_STATUS record;
     record.action_name = ACTION_NAME::_start;
     record.mode = LevelMode::_coloring_free;
@@ -89,9 +94,12 @@ void AppEventTracker::PushEvent_LoadingScreenEnd() {
     Tracker::LogEvent(Feature_LOADING_SCREEN{LOADING_ACTION::_end, SCREEN_NAME::_start_game});
 }
 
-void AppEventTracker::LogEventML(const std::string& eventName) { Tracker::LogEventML(eventName); }
+void AppEventTracker::LogEventML(const std::string& eventName) {
+    Tracker::LogEventML(eventName);
+}
 
-void AppEventTracker::PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName) {
+void AppEventTracker::PushEvent_ClickButton(int level, const std::string& position,
+                                            const std::string& buttonName) {
     Tracker::LogEvent(Feature_CLICK_BUTTON{buttonName, position, std::to_string(level)});
 }
 
@@ -99,15 +107,16 @@ void AppEventTracker::PushEvent_Ad_Request(AdFormat format, AdPlatform platform)
     Tracker::LogEvent(Ad(AD_ACTION::request, format, platform));
 }
 
-void AppEventTracker::PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform, const std::string& networkName,
-                                                const std::string& unitId) {
+void AppEventTracker::PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform,
+                                                const std::string& networkName, const std::string& unitId) {
     Feature_Ads_Track record = Ad(AD_ACTION::load, format, platform);
     record.ad_source = networkName;
     record.ad_unit_name = unitId;
     Tracker::LogEvent(record);
 }
 
-void AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat format, AdPlatform platform, const std::string& mediationError,
+void AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat format, AdPlatform platform,
+                                             const std::string& mediationError,
                                              const std::string& networkError) {
     Feature_Ads_Track record = Ad(AD_ACTION::load_fail, format, platform);
     record.mediation_error_info = mediationError;
@@ -115,8 +124,9 @@ void AppEventTracker::PushEvent_Ad_Load_Fail(AdFormat format, AdPlatform platfor
     Tracker::LogEvent(record);
 }
 
-void AppEventTracker::PushEvent_Ad_Show_Success(AdFormat format, AdPlatform platform, const std::string& networkName,
-                                                const std::string& position, const std::string& unitId) {
+void AppEventTracker::PushEvent_Ad_Show_Success(AdFormat format, AdPlatform platform,
+                                                const std::string& networkName, const std::string& position,
+                                                const std::string& unitId) {
     Feature_Ads_Track record = Ad(AD_ACTION::show, format, platform);
     record.ad_source = networkName;
     record.placement = position;
@@ -124,9 +134,10 @@ void AppEventTracker::PushEvent_Ad_Show_Success(AdFormat format, AdPlatform plat
     Tracker::LogEvent(record);
 }
 
-void AppEventTracker::PushEvent_Ad_Show_Fail(AdFormat format, AdPlatform platform, const std::string& networkName,
-                                             const std::string& position, const std::string& unitId,
-                                             const std::string& mediationError, const std::string& networkError) {
+void AppEventTracker::PushEvent_Ad_Show_Fail(AdFormat format, AdPlatform platform,
+                                             const std::string& networkName, const std::string& position,
+                                             const std::string& unitId, const std::string& mediationError,
+                                             const std::string& networkError) {
     Feature_Ads_Track record = Ad(AD_ACTION::show_fail, format, platform);
     record.ad_source = networkName;
     record.placement = position;
@@ -136,7 +147,8 @@ void AppEventTracker::PushEvent_Ad_Show_Fail(AdFormat format, AdPlatform platfor
     Tracker::LogEvent(record);
 }
 
-void AppEventTracker::PushEvent_Ad_Not_Ready(AdFormat format, AdPlatform platform, const std::string& position) {
+void AppEventTracker::PushEvent_Ad_Not_Ready(AdFormat format, AdPlatform platform,
+                                             const std::string& position) {
     Feature_Ads_Track record = Ad(AD_ACTION::show_fail, format, platform);
     record.placement = position;
     record.network_error_info = "ad_not_ready";
@@ -162,6 +174,8 @@ void AppEventTracker::PushEvent_Feature_RewardedAds(int impressionCount) {
         Tracker::LogEventML(fmt::format("fs_rewarded_ads_{}", impressionCount));
 }
 
-bool AppEventTracker::HasInternet() { return tt::Reachability::IsReachable(); }
+bool AppEventTracker::HasInternet() {
+    return tt::Reachability::IsReachable();
+}
 
 }  // namespace game

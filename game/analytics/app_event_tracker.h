@@ -12,10 +12,12 @@ class AppEventTracker {
 public:
     static void PushEvent_StartLevel(int level, LevelMode mode, const std::string& theme);
     static void PushEvent_FinishLevel(int level, LevelMode mode, double durationSeconds);
-    static void PushEvent_LevelStatus_Step(int level, LevelMode mode, bool isLine, int step, double durationSeconds);
+    static void PushEvent_LevelStatus_Step(int level, LevelMode mode, bool isLine, int step,
+                                           double durationSeconds);
     static void PushEvent_Level_Coloring_Start(int level, bool isContinue, const std::string& category);
-    static void PushEvent_Level_Coloring_Finish(int level, bool isDrop, bool isContinue, const std::string& category,
-                                                double durationSeconds, int stepCount);
+    static void PushEvent_Level_Coloring_Finish(int level, bool isDrop, bool isContinue,
+                                                const std::string& category, double durationSeconds,
+                                                int stepCount);
     static void PushEvent_LoadingScreenStart();
     static void PushEvent_LoadingScreenEnd();
     static void PushEvent_ClickButton(int level, const std::string& position, const std::string& buttonName);
@@ -23,12 +25,13 @@ public:
     static void LogEventML(const std::string& eventName);
 
     static void PushEvent_Ad_Request(AdFormat format, AdPlatform platform);
-    static void PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform, const std::string& networkName,
+    static void PushEvent_Ad_Load_Success(AdFormat format, AdPlatform platform,
+                                          const std::string& networkName, const std::string& unitId);
+    static void PushEvent_Ad_Load_Fail(AdFormat format, AdPlatform platform,
+                                       const std::string& mediationError, const std::string& networkError);
+    static void PushEvent_Ad_Show_Success(AdFormat format, AdPlatform platform,
+                                          const std::string& networkName, const std::string& position,
                                           const std::string& unitId);
-    static void PushEvent_Ad_Load_Fail(AdFormat format, AdPlatform platform, const std::string& mediationError,
-                                       const std::string& networkError);
-    static void PushEvent_Ad_Show_Success(AdFormat format, AdPlatform platform, const std::string& networkName,
-                                          const std::string& position, const std::string& unitId);
     static void PushEvent_Ad_Show_Fail(AdFormat format, AdPlatform platform, const std::string& networkName,
                                        const std::string& position, const std::string& unitId,
                                        const std::string& mediationError, const std::string& networkError);

@@ -23,14 +23,21 @@ void Attribution::TrackLaunch(int session) {
 void Attribution::TrackLevelWin(int level) {
     TrackCount(attribution_tokens::LEVEL_WIN, level);
 }
-void Attribution::TrackInterstitialImpression(int count) { TrackCount(attribution_tokens::INTERSTITIAL, count); }
-void Attribution::TrackRewardedImpression(int count) { TrackCount(attribution_tokens::REWARDED, count); }
-void Attribution::TrackBannerImpression(int count) { TrackCount(attribution_tokens::BANNER, count); }
+void Attribution::TrackInterstitialImpression(int count) {
+    TrackCount(attribution_tokens::INTERSTITIAL, count);
+}
+void Attribution::TrackRewardedImpression(int count) {
+    TrackCount(attribution_tokens::REWARDED, count);
+}
+void Attribution::TrackBannerImpression(int count) {
+    TrackCount(attribution_tokens::BANNER, count);
+}
 
 void Attribution::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
                                  const std::string& networkName, const std::string& adUnit,
                                  const std::string& placement) {
-    tt::AttributionService::Instance().TrackAdRevenue({source, revenue, currency, networkName, adUnit, placement});
+    tt::AttributionService::Instance().TrackAdRevenue(
+        {source, revenue, currency, networkName, adUnit, placement});
     TrackEvent(attribution_tokens::PAID_IMPRESSION);
 }
 

@@ -33,7 +33,8 @@ void Tracker::LogProperties(const Analytics::Properties& properties) {
     tt::AnalyticsService::Instance().LogEvent(eventName, parameters);
 }
 
-void Tracker::LogEventParameters(const std::string& name, const std::vector<tt::AnalyticsParameter>& parameters) {
+void Tracker::LogEventParameters(const std::string& name,
+                                 const std::vector<tt::AnalyticsParameter>& parameters) {
     if (ready) tt::AnalyticsService::Instance().LogEvent(name, parameters);
 }
 

@@ -29,7 +29,8 @@ public:
     }
     static void LogProperties(const Analytics::Properties& properties);
     // An event with fixed parameters (ad revenue), sent as given.
-    static void LogEventParameters(const std::string& name, const std::vector<tt::AnalyticsParameter>& parameters);
+    static void LogEventParameters(const std::string& name,
+                                   const std::vector<tt::AnalyticsParameter>& parameters);
     static void SetUserProperties(const Analytics::USER_PROPERTIES& record);
     // A milestone event without parameters.
     static void LogEventML(const std::string& name);

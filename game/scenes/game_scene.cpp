@@ -8,6 +8,7 @@
 #include "game/coloring/mode/coloring_in_game_scene.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
 #include "game/minigames/minigames.h"
+#include "game/scenes/drawing_menus_wiring.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/main_menu.h"
@@ -28,6 +29,7 @@ void BuildGameScene(tt::Scene& scene) {
     const UiRefs ui = BuildUi(scene, canvas.transform());
     DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
+    ConnectDrawingToMenus(scene, ui, canvas.transform(), levels);
     BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
     tt::Handle<DrawingLevelStore> store(&levels);

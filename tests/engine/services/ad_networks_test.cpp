@@ -1,5 +1,6 @@
 // The local ad networks, the consent and analytics services, their scheduler and their log files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,7 +35,8 @@ class AdServiceTest : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              ("services_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("services_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         tt::SetDataDir(dir);
@@ -44,7 +46,11 @@ protected:
         runtime.isReachable = [this] { return online; };
         runtime.pauseApp = [this](bool paused) { pauses.push_back(paused); };
     }
-    void TearDown() override { tt::AdPresenters::SetFullScreen(nullptr); }
+    void TearDown() override {
+        tt::AdPresenters::SetFullScreen(nullptr);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
 
     // Steps the manual clock in small slices, running due timers and main-thread posts.
     void Advance(double seconds) {
@@ -133,7 +139,9 @@ TEST_F(AdServiceTest, ScriptedOutcomesThenFillRateAndOfflineAlwaysFails) {
     tt::MediationNetwork network(settings, runtime);
     std::vector<std::string> answers;
     network.interstitialEvents.loaded = [&](const tt::AdInfo&) { answers.push_back("ok"); };
-    network.interstitialEvents.loadFailed = [&](const tt::AdError& e) { answers.push_back("fail:" + e.message); };
+    network.interstitialEvents.loadFailed = [&](const tt::AdError& e) {
+        answers.push_back("fail:" + e.message);
+    };
     network.InitializeSdk({});
     Advance(0.1);
     ASSERT_TRUE(network.IsInitialized());
@@ -175,7 +183,9 @@ TEST_F(AdServiceTest, ShownRewardedAdPausesPaysRewardsAtCountdownEndAndResumesAf
     std::vector<std::string> calls;
     auto& e = network.rewardedEvents;
     e.displayed = [&](const tt::AdInfo& i) { calls.push_back("displayed@" + i.placement); };
-    e.revenuePaid = [&](const tt::AdInfo& i) { calls.push_back("paid:" + std::to_string(i.revenue).substr(0, 4)); };
+    e.revenuePaid = [&](const tt::AdInfo& i) {
+        calls.push_back("paid:" + std::to_string(i.revenue).substr(0, 4));
+    };
     e.rewardReceived = [&](const tt::AdInfo&) { calls.push_back("reward"); };
     e.hidden = [&](const tt::AdInfo&) { calls.push_back("hidden"); };
     network.InitializeSdk({});
@@ -237,10 +247,11 @@ TEST_F(AdServiceTest, SecondNetworkCallsBackFromItsWorkerThread) {
     tt::SecondAdNetwork network(settings, runtime);
     std::thread::id callbackThread;
     std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> ad;
-    network.LoadAppOpenAd("o", [&](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> loaded, std::optional<tt::AdError>) {
-        callbackThread = std::this_thread::get_id();
-        ad = std::move(loaded);
-    });
+    network.LoadAppOpenAd(
+        "o", [&](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> loaded, std::optional<tt::AdError>) {
+            callbackThread = std::this_thread::get_id();
+            ad = std::move(loaded);
+        });
     Advance(0.2);
     worker.Drain();
     ASSERT_TRUE(ad);
@@ -250,10 +261,11 @@ TEST_F(AdServiceTest, SecondNetworkCallsBackFromItsWorkerThread) {
     // A failed load hands over no ad; the ad that failed goes away safely under its own callback.
     online = false;
     std::optional<tt::AdError> failure;
-    network.LoadAppOpenAd("o", [&](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> loaded, std::optional<tt::AdError> e) {
-        EXPECT_FALSE(loaded);
-        failure = e;
-    });
+    network.LoadAppOpenAd(
+        "o", [&](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd> loaded, std::optional<tt::AdError> e) {
+            EXPECT_FALSE(loaded);
+            failure = e;
+        });
     Advance(0.2);
     worker.Drain();
     ASSERT_TRUE(failure.has_value());
@@ -327,7 +339,8 @@ TEST_F(AdServiceTest, ConsentStoresTheRealChoiceAndAnErrorLeavesItUnset) {
         std::optional<std::optional<std::string>> updated, formDone;
         service.Update({}, [&](std::optional<std::string> error) {
             updated = error;
-            if (!error) service.LoadAndShowConsentFormIfRequired([&](std::optional<std::string> e) { formDone = e; });
+            if (!error)
+                service.LoadAndShowConsentFormIfRequired([&](std::optional<std::string> e) { formDone = e; });
         });
         Advance(0.5);
         ASSERT_TRUE(updated.has_value());
@@ -338,7 +351,8 @@ TEST_F(AdServiceTest, ConsentStoresTheRealChoiceAndAnErrorLeavesItUnset) {
             EXPECT_FALSE(formDone->has_value());
             EXPECT_TRUE(service.CanRequestAds());
         }
-        EXPECT_EQ(presenter.shown, c.settings.preset.empty() && c.settings.required && !c.updateFails ? 1 : 0);
+        EXPECT_EQ(presenter.shown,
+                  c.settings.preset.empty() && c.settings.required && !c.updateFails ? 1 : 0);
         service.SetPresenter(nullptr);
     }
 }
@@ -355,7 +369,8 @@ TEST_F(AdServiceTest, AnalyticsWritesOneLinePerEventWithParametersInOrder) {
     analytics.SetUserProperty("draw", "1");
     const auto lines = ReadLines(dir / "analytics.jsonl");
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].dump(), R"({"event":"level_status","params":[["action_name","_start"],["value",0.5]]})");
+    EXPECT_EQ(lines[0].dump(),
+              R"({"event":"level_status","params":[["action_name","_start"],["value",0.5]]})");
     EXPECT_EQ(lines[1].dump(), R"({"user_property":"draw","value":"1"})");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,8 +44,9 @@ class AdsFixture : public testing::Test {
 protected:
     AdsFixture() {
         dir = fs::path(testing::TempDir()) /
-              ("game_ads_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-               "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("game_ads_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         tt::SetDataDir(dir);
@@ -59,8 +61,9 @@ protected:
         game::Tracker::SetReady(true);
 
         settings.mediation.initLatency = 0.0;
-        for (auto* f : {&settings.mediation.interstitial, &settings.mediation.rewarded, &settings.network.appOpen,
-                        &settings.network.banner, &settings.network.collapsibleBanner}) {
+        for (auto* f :
+             {&settings.mediation.interstitial, &settings.mediation.rewarded, &settings.network.appOpen,
+              &settings.network.banner, &settings.network.collapsibleBanner}) {
             f->loadLatency = 0.5;
             f->houseAdSeconds = 2.0;
             f->revenue = 0.004;
@@ -79,6 +82,8 @@ protected:
         tt::RealTimeScheduler::Main().SetClock({});
         tt::Reachability::SetOverride(std::nullopt);
         game::Tracker::SetReady(false);
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
 
     // Creates the networks and both channels from `settings` (call after adjusting them).

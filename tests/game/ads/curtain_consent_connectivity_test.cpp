@@ -27,7 +27,8 @@ protected:
         // The hub's handler: the curtain, then the interstitial when the hold has passed.
         hub = game::On<game::ShowAdBreak>([this](const game::ShowAdBreak& e) {
             ++breaks;
-            game::ShowAdBreakCurtain([e] { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
+            game::ShowAdBreakCurtain(
+                [e] { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
         });
         Advance(STEP);
     }
@@ -94,8 +95,9 @@ TEST_F(AdsFixture, WithoutAHubTheInterstitialIsShownDirectly) {
 TEST_F(AdsFixture, AHubWithoutACurtainShowsTheInterstitialOnce) {
     StartChannels();
     Advance(10.5);
-    const auto hub = game::On<game::ShowAdBreak>(
-        [](const game::ShowAdBreak& e) { game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion); });
+    const auto hub = game::On<game::ShowAdBreak>([](const game::ShowAdBreak& e) {
+        game::AdsUtility::ShowInterstitialDirect(e.placement, e.completion);
+    });
     int closed = 0;
     game::AdsUtility::ShowInterstitial("next_level", [&] { ++closed; });
     EXPECT_EQ(AdLines("call", "Show").size(), 1u);
@@ -116,7 +118,8 @@ TEST_F(AdsFixture, HouseAdCountsDownThenOffersItsCloseButtonAndPaysTheRewardAtTh
     auto* play = tt::GameObject::Find(game::ads_names::HOUSE_AD_PLAY);
     ASSERT_NE(play, nullptr);
     Advance(1.0);
-    EXPECT_EQ(tt::GameObject::Find(game::ads_names::HOUSE_AD_CLOSE), nullptr) << "no way out during the countdown";
+    EXPECT_EQ(tt::GameObject::Find(game::ads_names::HOUSE_AD_CLOSE), nullptr)
+        << "no way out during the countdown";
     play->GetComponent<tt::Button>()->onClick.Invoke();
     Advance(1.1);
     auto* close = tt::GameObject::Find(game::ads_names::HOUSE_AD_CLOSE);
@@ -140,7 +143,10 @@ protected:
         tt::ConsentService::Instance().Configure(consent, &tt::RealTimeScheduler::Main(), &adsLog);
         done = false;
         StartChannels(false);
-        engine.scenes().activeScene().CreateObject("ConsentController").AddComponent<game::ConsentController>()
+        engine.scenes()
+            .activeScene()
+            .CreateObject("ConsentController")
+            .AddComponent<game::ConsentController>()
             ->onConsentDone = [this] { done = true; };
     }
 };
@@ -213,7 +219,8 @@ TEST_F(ConsentStep, ThePrivacyButtonAsksAgainAndStoresTheNewAnswer) {
     consent.preset = "accept";
     tt::ConsentService::Instance().Configure(consent, &tt::RealTimeScheduler::Main(), &adsLog);
     std::optional<std::optional<std::string>> result;
-    game::ConsentController::ShowPrivacyOptionsForm([&](std::optional<std::string> error) { result = error; });
+    game::ConsentController::ShowPrivacyOptionsForm(
+        [&](std::optional<std::string> error) { result = error; });
     Advance(0.2);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(game::UserData::Current().hasGivenConsent);

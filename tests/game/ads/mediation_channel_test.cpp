@@ -22,9 +22,9 @@ TEST(IntervalGate, OverlappingWaitsKeepTheLatestDeadline) {
         bool open;
     };
     const Step steps[] = {
-        {0.0, "", true},          {0.0, "close 10", false}, {9.9, "", false},   {10.0, "", true},
-        {12.0, "close 30", false}, {22.0, "close 5", false}, {41.9, "", false},  {42.0, "", true},
-        {50.0, "show", false},    {200.0, "", false},        {200.0, "end 30", false}, {230.0, "", true},
+        {0.0, "", true},           {0.0, "close 10", false}, {9.9, "", false},         {10.0, "", true},
+        {12.0, "close 30", false}, {22.0, "close 5", false}, {41.9, "", false},        {42.0, "", true},
+        {50.0, "show", false},     {200.0, "", false},       {200.0, "end 30", false}, {230.0, "", true},
     };
     for (const auto& step : steps) {
         now = step.at;
@@ -108,16 +108,18 @@ TEST_F(AdsFixture, NotReadyRunsFailedThenClosedAndRewardedShowsTheToastFirst) {
     std::vector<std::string> order;
     admob->toastSink = [&](const std::string& text) { order.push_back("toast:" + text); };
     Advance(10.5);
-    manager->ShowInterstitialAd("next_level", [&] { order.push_back("closed"); }, [&] { order.push_back("succeeded"); },
-                                [&] { order.push_back("failed"); });
-    game::AdsUtility::ShowRewarded("rewarded_skip_level", [&] { order.push_back("granted"); },
-                                   [&] { order.push_back("fail"); });
+    manager->ShowInterstitialAd(
+        "next_level", [&] { order.push_back("closed"); }, [&] { order.push_back("succeeded"); },
+        [&] { order.push_back("failed"); });
+    game::AdsUtility::ShowRewarded(
+        "rewarded_skip_level", [&] { order.push_back("granted"); }, [&] { order.push_back("fail"); });
     game::AdsUtility::ShowRewarded("LevelSuggest", nullptr, nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"failed", "closed", "toast:fail to obtain rewards", "fail",
                                                "toast:fail to obtain rewards"}));
     int notReady = 0;
     for (const auto& line : Analytics())
-        if (line["event"] == "ad_track" && line["params"].dump().find("ad_not_ready") != std::string::npos) ++notReady;
+        if (line["event"] == "ad_track" && line["params"].dump().find("ad_not_ready") != std::string::npos)
+            ++notReady;
     EXPECT_EQ(notReady, 3);
 }
 
@@ -125,12 +127,13 @@ TEST_F(AdsFixture, RewardedEndsInExactlyOneOutcomeAndTheGrantIsSavedAtOnce) {
     StartChannels();
     Advance(1.0);
     int granted = 0, failed = 0;
-    game::AdsUtility::ShowRewarded("unlock_rewarded_gallery",
-                                   [&] {
-                                       ++granted;
-                                       game::UserData::Current().unlockGalleryList.push_back(42);
-                                   },
-                                   [&] { ++failed; });
+    game::AdsUtility::ShowRewarded(
+        "unlock_rewarded_gallery",
+        [&] {
+            ++granted;
+            game::UserData::Current().unlockGalleryList.push_back(42);
+        },
+        [&] { ++failed; });
     Advance(2.1);  // countdown ends, the reward comes, the ad closes
     EXPECT_EQ(granted, 0) << "the grant waits 0.25 s";
     Advance(0.3);
@@ -152,7 +155,8 @@ TEST_F(AdsFixture, RewardedDisplayFailureStillEndsTheRequest) {
     StartChannels();
     Advance(1.0);
     int granted = 0, failed = 0;
-    game::AdsUtility::ShowRewarded("rewarded_unlock_skin_pen", [&] { ++granted; }, [&] { ++failed; });
+    game::AdsUtility::ShowRewarded(
+        "rewarded_unlock_skin_pen", [&] { ++granted; }, [&] { ++failed; });
     Advance(3.0);
     EXPECT_EQ(granted, 0);
     EXPECT_EQ(failed, 1);
@@ -165,7 +169,8 @@ TEST_F(AdsFixture, GrantRewardsSettingPaysEveryRewardedAdAtOnce) {
     StartChannels();
     Advance(1.0);
     int granted = 0;
-    game::AdsUtility::ShowRewarded("rewarded_skip_level", [&] { ++granted; }, nullptr);
+    game::AdsUtility::ShowRewarded(
+        "rewarded_skip_level", [&] { ++granted; }, nullptr);
     Advance(0.5);
     EXPECT_EQ(granted, 1);
 }
@@ -176,7 +181,10 @@ TEST_F(AdsFixture, ThresholdEventSendsTheAccumulatedAmountOnTheThirdImpression) 
         std::function<void()> pay;
     };
     const Channel channels[] = {
-        {"mediation", [] { game::ReportMediationRevenue({"HouseAds", "p", "u", "INTER", "next_level", 0.004}); }},
+        {"mediation",
+         [] {
+             game::ReportMediationRevenue({"HouseAds", "p", "u", "INTER", "next_level", 0.004});
+         }},
         {"second network", [] { game::ReportNetworkRevenue(4000, "ESTIMATED", "Banner", "u"); }},
     };
     for (const auto& channel : channels) {
@@ -186,7 +194,8 @@ TEST_F(AdsFixture, ThresholdEventSendsTheAccumulatedAmountOnTheThirdImpression) 
         for (int i = 1; i <= 3; ++i) {
             channel.pay();
             const auto names = EventNames();
-            const bool fired = std::find(names.begin(), names.end(), "ad_revenue_with_threshold") != names.end();
+            const bool fired =
+                std::find(names.begin(), names.end(), "ad_revenue_with_threshold") != names.end();
             EXPECT_EQ(fired, i == 3) << "impression " << i;
         }
         for (const auto& line : Analytics()) {

@@ -15,7 +15,8 @@ namespace {
 
 TEST_F(AdsFixture, NoIdentifierReachesTheLogsEvenWhenTheDeviceOffersOne) {
     const std::string canary = "c4na7y-ad1d-0000-feed-1dent1f1er00";
-    for (const char* name : {"ADVERTISING_ID", "GAID", "IDFA", "ANDROID_ID", "DEVICE_ID", "TT_ADVERTISING_ID"})
+    for (const char* name :
+         {"ADVERTISING_ID", "GAID", "IDFA", "ANDROID_ID", "DEVICE_ID", "TT_ADVERTISING_ID"})
         setenv(name, canary.c_str(), 1);
     StartChannels();
     Advance(10.5);
@@ -35,7 +36,8 @@ TEST_F(AdsFixture, NoIdentifierReachesTheLogsEvenWhenTheDeviceOffersOne) {
         ASSERT_FALSE(text.str().empty()) << file;
         EXPECT_EQ(text.str().find(canary), std::string::npos) << file;
         for (const char* key : {"advertising", "deviceId", "device_id", "idfa", "gaid", "ip"})
-            EXPECT_EQ(text.str().find(std::string("\"") + key + "\""), std::string::npos) << file << " " << key;
+            EXPECT_EQ(text.str().find(std::string("\"") + key + "\""), std::string::npos)
+                << file << " " << key;
     }
     for (const auto& request : AdLines("call", "Load")) {
         EXPECT_FALSE(request["personalised"].get<bool>());

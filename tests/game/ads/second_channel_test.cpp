@@ -33,7 +33,8 @@ TEST_F(SecondChannel, AppOpenIsBlockedWithinFiveSecondsOfAnInterstitialClosing) 
     game::AdsUtility::ShowInterstitialDirect("next_level", nullptr);
     Advance(2.1);  // shown and closed; the resume at close asks for an app-open ad
     EXPECT_EQ(AdLines("callback", "displayed", "interstitial").size(), 1u);
-    EXPECT_TRUE(AdLines("callback", "displayed", "app_open").empty()) << "the resume at the close showed nothing";
+    EXPECT_TRUE(AdLines("callback", "displayed", "app_open").empty())
+        << "the resume at the close showed nothing";
     Advance(2.5);
     EXPECT_FALSE(TryAppOpen("pause_open_ad"));
     Advance(2.5);  // more than 5 s after the close
@@ -45,7 +46,7 @@ TEST_F(SecondChannel, AppOpenBlockIsReleasedWhenTheMediationShowsNothing) {
     settings.mediation.rewarded.fillRate = 0.0;
     StartChannels();
     Advance(10.5);
-    game::AdsUtility::ShowInterstitialDirect("next_level", nullptr);  // not ready
+    game::AdsUtility::ShowInterstitialDirect("next_level", nullptr);   // not ready
     game::AdsUtility::ShowRewarded("LevelSuggest", nullptr, nullptr);  // not ready
     EXPECT_FALSE(admob->blockAppOpenAd());
     EXPECT_TRUE(TryAppOpen("pause_open_ad"));

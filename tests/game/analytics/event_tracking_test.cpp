@@ -1,5 +1,6 @@
 // Analytics records, the tracker's omission rules, milestones, the user property and attribution.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ class Tracking : public testing::Test {
 protected:
     void SetUp() override {
         dir = fs::path(testing::TempDir()) /
-              ("analytics_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("analytics_" + std::to_string(getpid()) + "_" +
+               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         tt::SetDataDir(dir);
@@ -36,6 +38,8 @@ protected:
         tt::Reachability::SetOverride(std::nullopt);
         tt::RealTimeScheduler::Main().Clear();
         tt::RealTimeScheduler::Main().SetClock({});
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
     }
     std::vector<std::string> Lines(const char* file = "analytics.jsonl") const {
         std::vector<std::string> lines;
@@ -78,9 +82,15 @@ TEST_F(Tracking, EventsCarryTheirParametersInOrderWithoutEmptyOrNoneValues) {
          R"({"event":"click_button","params":[["button_name","gallery"],["position","gameplay"],["level","5"]]})"},
         {[] { AppEventTracker::PushEvent_Ad_Request(AdFormat::inter, AdPlatform::Mediation); },
          R"({"event":"ad_track","params":[["action_name","request"],["ad_format","inter"],["ad_platform","ad_mediation"],["status_internet","1"]]})"},
-        {[] { AppEventTracker::PushEvent_Ad_Not_Ready(AdFormat::reward_ads, AdPlatform::Mediation, "LevelSuggest"); },
+        {[] {
+             AppEventTracker::PushEvent_Ad_Not_Ready(AdFormat::reward_ads, AdPlatform::Mediation,
+                                                     "LevelSuggest");
+         },
          R"({"event":"ad_track","params":[["action_name","show_fail"],["ad_format","reward_ads"],["ad_platform","ad_mediation"],["placement","LevelSuggest"],["status_internet","1"],["network_error_info","ad_not_ready"]]})"},
-        {[] { AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::open_ads, AdPlatform::SecondNetwork, "NONE", "pause_open_ad", "u/1"); },
+        {[] {
+             AppEventTracker::PushEvent_Ad_Show_Success(AdFormat::open_ads, AdPlatform::SecondNetwork, "NONE",
+                                                        "pause_open_ad", "u/1");
+         },
          R"({"event":"ad_track","params":[["action_name","show"],["ad_format","open_ads"],["ad_platform","ad_network"],["placement","pause_open_ad"],["status_internet","1"],["ad_unit_name","u/1"]]})"},
     };
     for (const auto& c : cases) c.send();
@@ -101,7 +111,8 @@ TEST_F(Tracking, MilestonesOnlyAtTheirCounts) {
     std::vector<std::string> names;
     for (const auto& line : Lines()) names.push_back(nlohmann::json::parse(line)["event"]);
     std::vector<std::string> expected;
-    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16}) expected.push_back("fs_forced_ads_" + std::to_string(n));
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16})
+        expected.push_back("fs_forced_ads_" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) expected.push_back("fs_rewarded_ads_" + std::to_string(n));
     EXPECT_EQ(names, expected);
 }

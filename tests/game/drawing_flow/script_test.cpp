@@ -175,6 +175,28 @@ TEST_F(ScriptTest, ALevelIsBuiltWhenTheWindowsFrontArrivesAndPlaysToTheResult) {
     EXPECT_EQ(UserData::Current().level, 1);  // winning does not advance the level
 }
 
+TEST_F(ScriptTest, AFingerPutDownAgainElsewhereStartsANewDragInsteadOfJumping) {
+    Script& script = Build({"levels/a.json"});
+    Frame();
+    Post(PlayDrawingMode{});
+    WaitForLevel(script);
+    TraceAll(script);
+    Frames(0.4f);
+    hud->ChooseColor(0);
+    Frames(0.7f);
+    ASSERT_TRUE(script.canDraw);
+    tt::Input::InjectTouchDown(FINGER, {540, 960});
+    Frame();
+    tt::Input::InjectTouchMove(FINGER, {560, 960});
+    Frame();
+    tt::Input::InjectTouchUp(FINGER, {560, 960});
+    Frame();
+    // Pressed again far away on the very next frame: the pencil's target stays where the pencil is.
+    tt::Input::InjectTouchDown(FINGER, {100, 300});
+    Frame();
+    EXPECT_LT(glm::distance(script.pencilTargetPosition, script.pencilInstance->GetPosition()), 1.0f);
+}
+
 TEST_F(ScriptTest, ReplayRebuildsTheSameLevelAndNextMovesOn) {
     Script& script = Build({"levels/a.json", "levels/b.json"});
     Frame();

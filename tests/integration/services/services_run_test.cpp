@@ -48,9 +48,11 @@ protected:
     // `seconds` of game time at 10 frames a second.
     tt::testing::ProcessResult Launch(double seconds, std::vector<std::string> extra = {},
                                       std::vector<std::string> environment = {}) {
-        std::vector<std::string> arguments{TRACETINT,    "--headless", "--fixed-dt",  "0.1",
+        std::vector<std::string> arguments{TRACETINT,    "--headless",
+                                           "--fixed-dt", "0.1",
                                            "--frames",   std::to_string(static_cast<int>(seconds * 10)),
-                                           "--data-dir", (dir / "data").string(), "--seed", "7"};
+                                           "--data-dir", (dir / "data").string(),
+                                           "--seed",     "7"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         environment.push_back("SDL_AUDIODRIVER=dummy");
         return tt::testing::RunProcess(arguments, {.environment = environment});
@@ -78,7 +80,8 @@ TEST_F(ServicesRunTest, NoIdentifierFromTheDeviceReachesAnyLogFile) {
 }
 
 TEST_F(ServicesRunTest, APresetDeclineIsStoredAndTheGameGoesOnWithNonPersonalisedAds) {
-    const fs::path ads = Write("ads.json", R"({"consent": {"required": true, "latency": 0.2, "preset": "decline"}})");
+    const fs::path ads =
+        Write("ads.json", R"({"consent": {"required": true, "latency": 0.2, "preset": "decline"}})");
     const auto run = Launch(20.0, {"--ads", ads.string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(Pref("user_data").find("\"hasGivenConsent\":false"), std::string::npos);
@@ -118,7 +121,8 @@ TEST_F(ServicesRunTest, OfflineFromLevelTwoThePopupComesEveryCheckAndAgainAfterR
     EXPECT_EQ(shown, 2u) << run.output;
     const auto loads = Lines("ads.jsonl");
     for (const auto& line : loads)
-        if (line.value("callback", "") == "loaded") EXPECT_GT(line["t"].get<double>(), 40.0) << "offline: no fill";
+        if (line.value("callback", "") == "loaded")
+            EXPECT_GT(line["t"].get<double>(), 40.0) << "offline: no fill";
 }
 
 TEST_F(ServicesRunTest, WithoutAnalyticsTheRemoteConfigurationStillStarts) {
@@ -132,17 +136,18 @@ TEST_F(ServicesRunTest, AutoplayedLevelsShowTheNextLevelInterstitialAndCountItsR
     const fs::path ads = Write("ads.json", R"({"mediation": {"initLatency": 0.2,
         "interstitial": {"fillRate": 1.0, "loadLatency": 0.5, "houseAdSeconds": 3, "revenue": 0.004}}})");
     // From level 2 on ("minLevelShowForceAds") the next-level command asks for an interstitial.
-    const auto run = tt::testing::RunProcess({TRACETINT, "--headless", "--fixed-dt", "0.05", "--autoplay", "drawing:2",
-                                              "--ads", ads.string(), "--data-dir", (dir / "data").string(), "--seed",
-                                              "3"},
-                                             {.environment = {"SDL_AUDIODRIVER=dummy"}});
+    const auto run =
+        tt::testing::RunProcess({TRACETINT, "--headless", "--fixed-dt", "0.05", "--autoplay", "drawing:2",
+                                 "--ads", ads.string(), "--data-dir", (dir / "data").string(), "--seed", "3"},
+                                {.environment = {"SDL_AUDIODRIVER=dummy"}});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::vector<std::string> nextLevel;
     double paid = 0.0;
     for (const auto& line : Lines("ads.jsonl")) {
         if (line.contains("revenue")) paid += line["revenue"].get<double>();
         if (line.value("placement", "") == "next_level")
-            nextLevel.push_back(line.contains("call") ? line["call"].get<std::string>() : line["callback"].get<std::string>());
+            nextLevel.push_back(line.contains("call") ? line["call"].get<std::string>()
+                                                      : line["callback"].get<std::string>());
     }
     EXPECT_EQ(nextLevel, (std::vector<std::string>{"Show", "displayed", "revenuePaid", "hidden"}));
     auto store = tt::PrefsStore::OpenForReading(dir / "data" / "prefs.sqlite");
