@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--remote-config-throttled", coreOptions.simulateRemoteThrottling,
                  "Answer every remote configuration fetch as throttled");
     std::string firstScene = "game";
-    cli.add_option("--scene", firstScene, "First scene: game (default) or demo (the engine demo)")
-        ->check(CLI::IsMember({"game", "demo"}));
+    cli.add_option("--scene", firstScene,
+                   "First scene: game (default), demo (the engine demo) or coloring (coloring mode alone)")
+        ->check(CLI::IsMember({"game", "demo", "coloring"}));
     game::AdServicesOptions adsOptions;
     cli.add_option("--ads", adsOptions.adsFile, "Ad networks and consent settings (JSON; see README \"Ads\")");
     cli.add_flag("--offline", adsOptions.offline, "Start with the network unreachable");
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
     tt::PrefsCommand prefsCommand(cli);
     CLI11_PARSE(cli, argc, argv);
 
+    // The coloring bot plays coloring mode's own scene, its picture list first.
+    if (autoplayRequest.rfind("coloring", 0) == 0) firstScene = "coloring";
     std::unique_ptr<game::autoplay::Bot> bot;
     if (!autoplayRequest.empty()) {
         std::string error;

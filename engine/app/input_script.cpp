@@ -34,6 +34,15 @@ bool IsPlainFileName(const std::string& name) {
            });
 }
 
+// A second finger, for pinches.
+void ParseFinger(const json& step, ScriptStep& out) {
+    const auto finger = step.find("finger");
+    if (finger == step.end()) return;
+    if (!finger->is_number_integer() || finger->get<int>() < 0 || finger->get<int>() > 1)
+        throw StepError{"has a \"finger\" that is not 0 or 1"};
+    out.finger = finger->get<int>();
+}
+
 std::string ScreenshotName(const json& step) {
     std::string name = StringField(step, "name");
     if (!IsPlainFileName(name))
@@ -107,6 +116,11 @@ ScriptStep ParseStep(const json& step, double& cursor) {
                                         : ScriptAction::Up;
         out.point = PointField(step);
         out.space = SpaceField(step);
+        ParseFinger(step, out);
+    } else if (action == "wheel") {
+        out.action = ScriptAction::Wheel;
+        out.wheelSteps = static_cast<float>(NumberField(step, "steps"));
+        out.point = PointField(step);
     } else if (action == "drag" || action == "hold") {
         out.action = action == "drag" ? ScriptAction::Drag : ScriptAction::Hold;
         if (out.action == ScriptAction::Drag)

@@ -14,6 +14,9 @@
 //   {"do": "wait", "seconds": 0.5}              later steps wait this much longer
 //   {"do": "screenshot", "name": "title"}       <screenshot dir>/title.png after the frame is drawn
 //   {"do": "network", "state": "off"|"on"}      forces the network reachability off or back on
+//   {"do": "wheel", "steps": 2, "x": 540, "y": 960}  turn the mouse wheel with the pointer there
+//
+// down/move/up take an optional "finger": 0 (default) or 1, a second finger for pinches.
 //
 // A step runs at its "at" (seconds from the start of the run; the app shell picks the frame that starts
 // nearest to it), or right after the step before it when it has none or when that time has passed.
@@ -30,7 +33,7 @@
 
 namespace tt {
 
-enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot, Network };
+enum class ScriptAction { Down, Move, Up, Drag, Hold, Click, Key, Wait, Screenshot, Network, Wheel };
 enum class ScriptSpace { Canvas, World, Screen };
 
 struct GestureShot {
@@ -50,6 +53,8 @@ struct ScriptStep {
     Key key = Key::Count;
     std::string name;  // screenshot file name, without folder or extension
     bool networkOn = true;  // network
+    int finger = 0;         // down/move/up: 0 or 1
+    float wheelSteps = 0.0f;  // wheel
 };
 
 struct InputScript {

@@ -120,15 +120,19 @@ void ScriptPlayer::Run(const ScriptStep& step, double scriptTime, std::vector<st
     switch (step.action) {
         case ScriptAction::Down:
             lastPoint_ = ToScreen(step.point, step.space);
-            Input::InjectTouchDown(SCRIPT_FINGER, lastPoint_);
+            Input::InjectTouchDown(SCRIPT_FINGER + step.finger, lastPoint_);
             break;
         case ScriptAction::Move:
             lastPoint_ = ToScreen(step.point, step.space);
-            Input::InjectTouchMove(SCRIPT_FINGER, lastPoint_);
+            Input::InjectTouchMove(SCRIPT_FINGER + step.finger, lastPoint_);
             break;
         case ScriptAction::Up:
             lastPoint_ = ToScreen(step.point, step.space);
-            Input::InjectTouchUp(SCRIPT_FINGER, lastPoint_);
+            Input::InjectTouchUp(SCRIPT_FINGER + step.finger, lastPoint_);
+            break;
+        case ScriptAction::Wheel:
+            Input::InjectMouseMove(ToScreen(step.point, ScriptSpace::Canvas));
+            Input::InjectWheel(step.wheelSteps);
             break;
         case ScriptAction::Drag:
         case ScriptAction::Hold:

@@ -23,8 +23,13 @@ inline constexpr std::uint32_t MAX_PNG_SIDE = 16384;
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
 
-std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::string* error = nullptr);
+// Small: libpng's defaults. Fast: for pictures written while the player waits (snapshots).
+enum class PngCompression { Small, Fast };
+
+std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, std::string* error = nullptr,
+                                                   PngCompression compression = PngCompression::Small);
 // Encodes and writes atomically: the file holds either the old or the new picture, never half of one.
-bool SavePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr);
+bool SavePng(const std::filesystem::path& file, const Image& image, std::string* error = nullptr,
+             PngCompression compression = PngCompression::Small);
 
 }  // namespace tt

@@ -25,7 +25,7 @@ void ColorInfoContainer::FillColor(int elementIndex, tt::Color color, bool imedi
     const glm::ivec2 pixel = RegionColorPixel(elementIndex);
     const float radius = maskTexture->GetPixel(pixel.x, pixel.y).a;
     maskTexture->SetPixel(pixel.x, pixel.y, {color.r, color.g, color.b, radius});
-    maskTexture->Apply();
+    IsDirty = true;
     element->Show(imediately);
 }
 
@@ -91,6 +91,10 @@ void ColorInfoContainer::OnShowColorCallBack(int colorIndex, int elementIndex) {
 }
 
 void ColorInfoContainer::LateUpdate() {
+    ApplyParameters();
+}
+
+void ColorInfoContainer::ApplyParameters() {
     if (!IsDirty) return;
     IsDirty = false;
     if (maskTexture) maskTexture->Apply();

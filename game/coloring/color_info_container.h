@@ -19,7 +19,8 @@ public:
     static ColorInfoCollection& ColorDataBase();
 
     // Writes the colour into the element's colour pixel (keeping its radius) and shows the element.
-    // An element number the picture does not have is ignored.
+    // An element number the picture does not have is ignored. The parameter image is uploaded once
+    // per frame however many elements change (ApplyParameters does it at once).
     void FillColor(int elementIndex, tt::Color color, bool imediately);
     // The element's current fill colour (colour pixel, alpha = radius); transparent for an unknown one.
     tt::Color GetColor(int elementIndex) const;
@@ -33,6 +34,8 @@ public:
     void OnShowColorCallBack(int colorIndex, int elementIndex);
 
     void Awake() override;
+    // Hands the changed parameter image to the device now (a capture in this frame needs it).
+    void ApplyParameters();
     void LateUpdate() override;
     void OnDestroy() override;
 

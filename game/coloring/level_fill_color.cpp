@@ -87,9 +87,12 @@ bool LevelFillColor::Init() {
     generateTexture_ = CreateRegionIndexTexture(regionIndex_);
     generateTexture_->ReleasePixelsAfterUpload();
 
-    int element = 0;
-    for (const SpriteData& record : spriteDataBaked) {
+    // Element k is record k, as the region-index image numbers them: a record that cannot be an
+    // element leaves a gap instead of shifting every later region.
+    for (std::size_t i = 0; i < spriteDataBaked.size(); ++i) {
+        const SpriteData& record = spriteDataBaked[i];
         if (!IsElementRecord(record)) continue;
+        const int element = static_cast<int>(i);
         const RegionShape shape = RegionShapeOf(record, width);
         const glm::ivec2 data = RegionDataPixel(element), color = RegionColorPixel(element);
         maskPixels_[data.y * REGION_PARAMS_SIDE + data.x] = {shape.centerX, 0.0f, shape.centerY, 0.0f};
@@ -100,7 +103,6 @@ bool LevelFillColor::Init() {
         colorElement->IndexElement = element;
         colorElement->fillTime = fillTime;
         colorContainer->colorElementDict[element] = colorElement;
-        ++element;
     }
     maskTexture->SetPixels(maskPixels_);
     maskTexture->Apply();
@@ -173,8 +175,9 @@ std::shared_ptr<tt::Texture> LevelFillColor::GetColorTexture() const {
 void LevelFillColor::LoadOldProgess() {
     if (!colorContainer || !savedProgress) return;
     const std::optional<SavedProgress> saved = savedProgress();
-    if (!saved || !saved->thumbnail) return;
-    SetTextureBG(saved->thumbnail);
+    if (!saved) return;
+    // Without its snapshot a picture still reopens with its saved fills.
+    if (saved->thumbnail) SetTextureBG(saved->thumbnail);
     for (const auto& [element, color] : saved->filledElements) colorContainer->FillColor(element, color, true);
 }
 

@@ -35,7 +35,7 @@ public:
     // Builds the level from strokeTexture, finalTexture and spriteDataBaked. False (and a log line)
     // when an image is missing or the two differ in size; nothing is built then.
     bool Init();
-    // Re-applies the saved progress of the current level, if it has a snapshot.
+    // Re-applies the saved progress of the current level: its snapshot (if any) and its fills.
     void LoadOldProgess();
     void SetTextureBG(std::shared_ptr<tt::Texture2D> image);
     std::shared_ptr<tt::Texture> GetColorTexture() const;

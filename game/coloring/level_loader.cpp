@@ -54,9 +54,15 @@ tt::Routine LevelLoader::LoadLevelRoutine(int level) {
     co_await LoadLevelMainTexture(level);
     co_await LoadLevelStrokeTexture(level);
     co_await LoadLevelData(level);
-    if (regionListBroken_) co_return;
+    if (regionListBroken_) {
+        if (onLoadFailed) onLoadFailed();
+        co_return;
+    }
     co_await tt::NextFrame();
-    if (!generatedLevel || !generatedLevel->Init()) co_return;
+    if (!generatedLevel || !generatedLevel->Init()) {
+        if (onLoadFailed) onLoadFailed();
+        co_return;
+    }
     // The level has read what it needs from the pictures this load made: from now on they are
     // only drawn.
     generatedLevel->strokeTexture->ReleasePixelsAfterUpload();
@@ -110,7 +116,14 @@ tt::Routine LevelLoader::LoadLevelData(int level) {
         text = tt::ReadTextFile(path);
     }
     regionListBroken_ = false;
-    if (!text || !generatedLevel) co_return;
+    if (!generatedLevel) co_return;
+    // Never the previous picture's regions: without its own list a picture is not built.
+    generatedLevel->spriteDataBaked.clear();
+    if (!text) {
+        tt::log::Warn("coloring level: {}: no region list", path);
+        regionListBroken_ = true;
+        co_return;
+    }
     std::string error;
     auto list = ParseSpriteDataJson(*text, &error);
     if (list) error = RegionListProblem(*list);

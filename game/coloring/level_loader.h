@@ -26,8 +26,8 @@ public:
     LevelFillColor* GeneratedLevel() const { return generatedLevel; }
 
     // Reads the files, builds the level, shows saved progress, posts LoadLevelComplete. When a
-    // picture is missing or unreadable, or the region list is not valid, the level is not built and
-    // nothing is posted; a missing region list keeps the previous one.
+    // picture is missing or unreadable, or the region list is missing or not valid, the level is not
+    // built, nothing is posted and onLoadFailed runs.
     tt::Routine LoadLevelRoutine(int level);
     void LoadLevel(int level);
     tt::Routine LoadLevelMainTexture(int level);
@@ -38,6 +38,7 @@ public:
 
     // Called from Start with the new "Level" object, so that the tap handling can be added to it.
     std::function<void(tt::GameObject& level, LevelFillColor& fill)> onLevelCreated;
+    std::function<void()> onLoadFailed;
     // The category of the current play record; the coloring data controller keeps it up to date.
     CategoryTypes category = CategoryTypes::Vehicle;
     // Empty means the engine's content root.

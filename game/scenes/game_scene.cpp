@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/coloring/flow/data_controller.h"
+#include "game/coloring/mode/coloring_in_game_scene.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
 #include "game/minigames/minigames.h"
 #include "game/scenes/drawing_menus_wiring.h"
@@ -29,8 +31,10 @@ void BuildGameScene(tt::Scene& scene) {
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
     ConnectDrawingToMenus(scene, ui, canvas.transform(), levels);
     BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
+    BuildColoringIntoGameScene(scene, *camera, canvas.transform(), ui);
     tt::Handle<DrawingLevelStore> store(&levels);
-    WireStartupIntoGameScene(scene, {.isLevelDrawGroupLoaded = [store] {
+    WireStartupIntoGameScene(scene, {.isAllThumbnailLoaded = &DataController::IsAllThumbnailLoaded,
+                                     .isLevelDrawGroupLoaded = [store] {
                                          // Without drawing content there is nothing to wait for.
                                          return !store || !store->HasLevels() ||
                                                 store->LevelDataBase().IsLeveDrawGroupLoaded();

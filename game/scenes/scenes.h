@@ -7,7 +7,7 @@
 namespace game {
 
 // Registers the scenes and loads the first: the boot scene (which goes on to the game scene), or the
-// engine demo for "demo".
+// engine demo for "demo", or coloring mode alone for "coloring".
 void SetUpScenes(tt::Engine& engine, const std::string& firstScene);
 
 }  // namespace game

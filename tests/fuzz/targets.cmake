@@ -8,3 +8,7 @@ set(TT_FUZZ_LIBS_template tt_drawing)
 set(TT_FUZZ_LIBS_pen_skin tt_drawing)
 set(TT_FUZZ_LIBS_region_list tt_coloring)
 set(TT_FUZZ_LIBS_input_script tt_app)
+
+# The coloring save file reader.
+list(APPEND TT_FUZZ_TARGETS coloring_save)
+set(TT_FUZZ_LIBS_coloring_save tt_coloring_flow)

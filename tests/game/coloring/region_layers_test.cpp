@@ -114,15 +114,20 @@ TEST_F(Layers, ElementsAreGroupedAndFillsAnimate) {
     EXPECT_TRUE(container->GetColorElement(1)->showImage);
 }
 
-TEST_F(Layers, SavedFillsNeedTheirSnapshot) {
-    game::SavedProgress saved{nullptr, {{0, {1, 0, 0, 1}}, {7, {1, 0, 0, 1}}}};
+TEST_F(Layers, SavedFillsReopenWithOrWithoutTheirSnapshot) {
+    game::SavedProgress saved{nullptr, {{0, {1, 0, 0, 1}}, {2, {0, 0, 1, 1}}, {7, {1, 0, 0, 1}}}};
     level->savedProgress = [&] { return std::optional(saved); };
-    level->LoadOldProgess();
-    EXPECT_FLOAT_EQ(Progress(0), 0.0f);  // no snapshot: opens blank
-
-    saved.thumbnail = tt::Texture2D::Create(11, 8);
+    const std::uint64_t versionBefore = level->ColorContainer()->maskTexture->version();
     level->LoadOldProgess();  // element 7 does not exist and is skipped
     EXPECT_FLOAT_EQ(Progress(0), 1.0f);
+    EXPECT_FLOAT_EQ(Progress(2), 1.0f);
+    EXPECT_EQ(level->GetColorTexture(), nullptr);
+    // Restoring many regions hands the parameter image to the device once, not once per region.
+    engine.Tick(0.016);
+    EXPECT_EQ(level->ColorContainer()->maskTexture->version(), versionBefore + 1);
+
+    saved.thumbnail = tt::Texture2D::Create(11, 8);
+    level->LoadOldProgess();
     EXPECT_EQ(level->GetColorTexture(), saved.thumbnail);
 }
 
@@ -138,6 +143,35 @@ TEST_F(Layers, BackgroundSnapshotKeepsThePictureScale) {
         level->SpriteRendererBG()->GetBounds(min, max);
         const int ratio = pictureWidth / snapshotWidth;
         EXPECT_NEAR(max.x - min.x, fullWidth * snapshotWidth * ratio / pictureWidth, 1e-4f) << snapshotWidth;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Element k is record k, as in the region-index image: a record that cannot be an element leaves
+// a gap instead of shifting the regions after it.
+TEST(LayersNumbering, ARejectedRecordDoesNotShiftLaterRegions) {
+    tt::Engine engine;
+    const auto lineArt = coloring_test::LineArtFromRows(std::vector<std::string>(8, "...#...#..."));
+    const auto finished = coloring_test::FinishedFromRows(std::vector<std::string>(8, "rrrrbbbbggg"));
+    auto* level = tt::GameObject::Create("Level").AddComponent<game::LevelFillColor>();
+    level->strokeTexture = tt::Texture2D::FromRGBA8(lineArt.width, lineArt.height, lineArt.rgba);
+    level->finalTexture = tt::Texture2D::FromRGBA8(finished.width, finished.height, finished.rgba);
+    auto records = game::BakeImageData(lineArt);
+    ASSERT_EQ(records.size(), 3u);
+    records.insert(records.begin() + 1, game::SpriteData{{4, 0}, {4, 0}, {0, 0}, 0});  // a hand-edited one
+    level->spriteDataBaked = records;
+    ASSERT_TRUE(level->Init());
+    const auto& elements = level->ColorContainer()->colorElementDict;
+    EXPECT_EQ(elements.size(), 3u);
+    EXPECT_FALSE(elements.contains(1));
+    for (int record : {0, 2, 3}) {
+        ASSERT_TRUE(elements.contains(record)) << record;
+        const game::Int2 seed = records[record].centerPos;
+        EXPECT_EQ(level->RegionAt(seed.x, seed.y), record);
+        EXPECT_EQ(elements.at(record)->IndexElement, record);
     }
 }
 
