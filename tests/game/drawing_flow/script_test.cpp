@@ -154,8 +154,9 @@ protected:
 
 TEST_F(ScriptTest, ALevelIsBuiltWhenTheWindowsFrontArrivesAndPlaysToTheResult) {
     Script& script = Build({"levels/a.json", "levels/b.json"});
-    Frame();
-    Post(PlayDrawingMode{});
+    script.LoadLevel();  // before the window has started loading
+    EXPECT_FALSE(script.levelInstance);  // nothing built from a window without its front entry
+    EXPECT_TRUE(script.IsLevelLoading());
     WaitForLevel(script);
     EXPECT_EQ(script.levelInstance->content->slogan, "Level A");
     EXPECT_EQ(hud->textLevel->text, "LEVEL 1");
