@@ -1,6 +1,5 @@
 // The local ad networks, the consent and analytics services, their scheduler and their log files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +18,7 @@
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/storage_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,11 +34,7 @@ std::vector<nlohmann::json> ReadLines(const fs::path& file) {
 class AdServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("services_" + std::to_string(getpid()) + "_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
         tt::SetDataDir(dir);
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         runtime.scheduler = &scheduler;
@@ -61,6 +57,7 @@ protected:
         }
     }
 
+    tt_test::ScratchFolder scratch_{"services"};
     fs::path dir;
     double now = 0.0;
     bool online = true;
