@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -267,6 +268,22 @@ TEST_F(AdServiceTest, SecondNetworkCallsBackFromItsWorkerThread) {
     worker.Drain();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->message, "No internet connection");
+}
+
+TEST_F(AdServiceTest, AnAppOpenAdStillLoadingGoesWithTheNetwork) {
+    tt::SecondNetworkSettings settings;
+    settings.appOpen.loadLatency = 10.0;
+    auto callbackState = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = callbackState;
+    {
+        tt::SecondAdNetwork network(settings, runtime);
+        network.LoadAppOpenAd("o", [callbackState](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd>,
+                                                   std::optional<tt::AdError>) { ++*callbackState; });
+        callbackState.reset();
+        EXPECT_FALSE(watch.expired()) << "the loading ad keeps its callback";
+    }
+    EXPECT_TRUE(watch.expired()) << "the loading ad and its callback go with the network";
+    Advance(11.0);  // the answer that comes late reaches nothing
 }
 
 TEST_F(AdServiceTest, EveryRequestIsLoggedChildDirectedAndNeverPersonalised) {
