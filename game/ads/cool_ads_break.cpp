@@ -66,7 +66,6 @@ CoolAdsBreak& CoolAdsBreak::Build(tt::Scene& scene) {
                                        .bestFit = true});
     self.titleRest_ = self.textTitle->rectTransform().anchoredPosition;
     self.textRest_ = self.textcontent->rectTransform().anchoredPosition;
-    self.spriteList = AdPictures();
     shade.SetActive(false);
     return self;
 }
@@ -112,6 +111,8 @@ void CoolAdsBreak::Show(std::function<void()> onComplete) {
     tt::AnchorPosTo(titleRect, titleRest_, SLIDE_TIME).SetEase(tt::Ease::OutQuad);
     tt::AnchorPosTo(textRect, textRest_, SLIDE_TIME).SetEase(tt::Ease::OutQuad);
 
+    // The pictures are decoded on the first break, not while the scene is built before the first frame.
+    if (spriteList.empty()) spriteList = AdPictures();
     if (spriteList.empty()) {
         tt::log::Warn("Sprite list is empty!");
         selectedSprite->gameObject().SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "game/drawing/flow/drawing_mode_scene.h"
 #include "game/minigames/minigames.h"
+#include "game/scenes/drawing_menus_wiring.h"
 #include "game/startup/game_scene_wiring.h"
 #include "game/ui/gallery/gallery_screens.h"
 #include "game/ui/main_menu.h"
@@ -26,6 +27,7 @@ void BuildGameScene(tt::Scene& scene) {
     const UiRefs ui = BuildUi(scene, canvas.transform());
     DrawingLevelStore& levels = BuildDrawingMode(scene, *camera, canvas.transform(), *ui.screens);
     BuildGalleryScreens(scene, canvas.transform(), *ui.screens);
+    ConnectDrawingToMenus(scene, ui, canvas.transform(), levels);
     BuildMiniGames(scene, ui.mainMenu->GraftMode->transform(), ui.mainMenu->EnglishMode->transform());
     tt::Handle<DrawingLevelStore> store(&levels);
     WireStartupIntoGameScene(scene, {.isLevelDrawGroupLoaded = [store] {

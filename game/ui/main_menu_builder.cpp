@@ -28,7 +28,7 @@ tt::GameObject& BuildCard(tt::Scene& scene, tt::Transform& parent, const char* n
 
 DrawingPanel& BuildDrawingPanel(tt::Scene& scene, tt::Transform& parent) {
     tt::GameObject& page = BuildPanel(scene, parent, {.name = ui_names::DRAWING_PANEL,
-                                                      .rect = Stretch({0, 330, 0, 300}), .canvasGroup = true});
+                                                      .rect = Stretch({0, 400, 0, 280}), .canvasGroup = true});
     tt::GameObject& card = BuildCard(scene, page.transform(), "LevelCard", Centered({860, 1060}, {0, 40}));
     auto& levelText = BuildText(scene, card.transform(),
                                 {.name = ui_names::LEVEL_TEXT, .rect = Top({760, 130}, -110), .text = "Level 1",
@@ -59,7 +59,7 @@ struct TabSpec {
 
 ToggleButtonGroup& BuildTabs(tt::Scene& scene, tt::Transform& parent, tt::GameObject*& graftTab,
                              tt::GameObject*& englishTab) {
-    tt::GameObject& bar = BuildCard(scene, parent, ui_names::MENU_TABS, Bottom({1000, 250}, 170));
+    tt::GameObject& bar = BuildCard(scene, parent, ui_names::MENU_TABS, Bottom({1000, 250}, 265));
     const std::array<TabSpec, 4> tabs{{{ui_names::DRAWING_TAB, "Draw", "pen", style::PINK},
                                        {ui_names::COLORING_TAB, "Color", "gallery", style::SKY},
                                        {ui_names::GRAFT_TAB, "Puzzle", "star", style::ORANGE},
@@ -110,16 +110,16 @@ MainMenu& BuildMainMenu(tt::Scene& scene, tt::Transform& canvas) {
     DrawingPanel& drawing = BuildDrawingPanel(scene, root.transform());
     // Roots the coloring list and the mini-games fill; off until their tab is chosen.
     tt::GameObject& coloring = BuildPanel(scene, root.transform(), {.name = ui_names::COLORING_PANEL,
-                                                                    .rect = Stretch({0, 330, 0, 300}),
+                                                                    .rect = Stretch({0, 400, 0, 280}),
                                                                     .canvasGroup = true});
     coloring.AddComponent<AnimationUIPanel>()->fadeOutDuraion = 0.2f;
     auto* coloringPage = coloring.AddComponent<MenuPage>();
     coloring.SetActive(false);
     tt::GameObject& graft = BuildPanel(scene, root.transform(), {.name = ui_names::GRAFT_MODE,
-                                                                 .rect = Stretch({0, 330, 0, 300})});
+                                                                 .rect = Stretch({0, 400, 0, 280})});
     graft.SetActive(false);
     tt::GameObject& english = BuildPanel(scene, root.transform(), {.name = ui_names::ENGLISH_MODE,
-                                                                   .rect = Stretch({0, 330, 0, 300})});
+                                                                   .rect = Stretch({0, 400, 0, 280})});
     english.SetActive(false);
 
     tt::GameObject* graftTab = nullptr;

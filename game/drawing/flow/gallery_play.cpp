@@ -45,12 +45,10 @@ GalleryData* GalleryPlay::FindData(const std::string& id) {
 
 void GalleryPlay::Start() {
     loadListener_ = On<game::LoadLevelGallery>([this](const game::LoadLevelGallery& e) { OnLoadLevelGallery(e.id, e.step); });
-    choosePenListener_ = StatExtension::OnChoosePen.Add([this] { ReloadPencil(); });
 }
 
 void GalleryPlay::OnDestroy() {
     EventController::Instance().OnNotify.Remove(loadListener_);
-    StatExtension::OnChoosePen.Remove(choosePenListener_);
 }
 
 bool GalleryPlay::IsGalleryShown() const {
@@ -253,19 +251,6 @@ void GalleryPlay::OnWinGallery() {
     // The whole picture: the last bound is cumulative over every area.
     if (!s.levelInstance->colorAreaBounds.empty()) s.currentBound = s.levelInstance->colorAreaBounds.back();
     s.FitCamera(s.currentBound, false, true);
-}
-
-void GalleryPlay::ReloadPencil() {
-    // A pen chosen while a picture is coloured is swapped at once, where the old one was.
-    if (!script || script->drawMode != DrawMode::Gallery || !script->levelInstance || !script->pencilInstance) return;
-    Script& s = *script;
-    const glm::vec2 at = s.pencilInstance->GetPosition();
-    s.GetPencilInstance();
-    if (!s.pencilInstance) return;
-    s.pencilInstance->SetMode(DrawMode::Gallery);
-    s.pencilInstance->SetColor(s.currentColor);
-    s.pencilInstance->SetPosition(at);
-    s.pencilTargetPosition = at;
 }
 
 }  // namespace game

@@ -50,12 +50,10 @@ private:
     tt::Routine PlayRoutineGallery(int startColorAreaIndex, bool callFromReset);
     void FailLoad(const std::string& message);
     void OnWinGallery();
-    void ReloadPencil();
     void RestoreFinishedArea(int index, bool callFromReset);
 
     tt::RoutineHandle loadGalleryRoutine_, playGalleryRoutine_;
     CallbackId loadListener_ = 0;
-    CallbackId choosePenListener_ = 0;
     bool isSetPattern_ = false;  // the hint pattern shows until the first painting touch
 };
 

@@ -15,6 +15,7 @@
 #include "game/analytics/attribution.h"
 #include "game/core/remote_config_control.h"
 #include "game/core/user_data.h"
+#include "game/drawing/flow/gallery_play.h"
 #include "game/drawing/flow/level_jump.h"
 #include "game/drawing/flow/script.h"
 #include "game/ui/drawing_hud/random_string_extentions.h"
@@ -31,6 +32,10 @@ bool Contains(const std::vector<int>& list, int value) {
 }  // namespace
 
 void Script::OnDrawColorDone() {
+    if (drawMode == DrawMode::Gallery && galleryPlay) {
+        galleryPlay->OnGalleryAreaDone();
+        return;
+    }
     if (!levelInstance || !currentColorArea) return;
     colorAreaCompleted = true;
     if (playUIController) playUIController->SetColorDrawDoneButtonEnabled(false);
@@ -135,6 +140,8 @@ void Script::ReplayLevel() {
 void Script::ReloadLevel() { StartRoutine(NextLevelRoutine(false)); }
 
 void Script::OnSkipLevel() {
+    // A gallery picture is not a level of the window: skipping it would leave the window one behind.
+    if (drawMode == DrawMode::Gallery) return;
     ++UserData::Current().level;
     StartRoutine(NextLevelRoutine(true));
 }

@@ -37,6 +37,8 @@
 
 namespace game {
 
+class GalleryPlay;
+
 // A result-card avatar: the sprite and the player name it stands for.
 struct AvatarSprite {
     std::string name;
@@ -66,6 +68,7 @@ public:
     tt::Handle<PlayUIController> playUIController;
     std::vector<PenSkinData> pencilPrefabs;
     tt::Handle<DrawingLevelStore> levelStore;
+    tt::Handle<GalleryPlay> galleryPlay;  // plays gallery pictures (gallery_play.h); confirms their areas
     std::vector<AvatarSprite> avatars;
     int screenHeight = 1920;  // sizes the areas' render textures
 

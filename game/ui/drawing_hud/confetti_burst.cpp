@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_build.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace game {
@@ -49,6 +50,20 @@ void ConfettiBurst::Stop() {
         if (auto* rect = flake->gameObject().GetComponent<tt::RectTransform>()) tt::Tween::Kill(*rect);
         flake->gameObject().SetActive(false);
     }
+}
+
+ConfettiBurst& BuildConfettiBurst(tt::Scene& scene, tt::Transform& parent, int flakes) {
+    tt::GameObject& confetti = tt::ui::BuildPanel(scene, parent, {.name = "Confetti"});
+    auto* burst = confetti.AddComponent<ConfettiBurst>();
+    for (int i = 0; i < flakes; ++i) {
+        tt::UIImage& flake = tt::ui::BuildImage(
+            scene, confetti.transform(),
+            {.name = "Flake", .rect = tt::ui::Centered(i % 2 ? glm::vec2{18, 30} : glm::vec2{24, 24}),
+             .cornerRadius = i % 3 ? 5.0f : 12.0f});
+        flake.gameObject().SetActive(false);
+        burst->flakes.push_back(&flake);
+    }
+    return *burst;
 }
 
 }  // namespace game

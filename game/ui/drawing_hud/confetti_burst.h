@@ -8,6 +8,11 @@
 #include "engine/core/handle.h"
 #include "engine/ui/ui_image.h"
 
+namespace tt {
+class Scene;
+class Transform;
+}  // namespace tt
+
 namespace game {
 
 class ConfettiBurst : public tt::Component {
@@ -19,5 +24,8 @@ public:
     void Play();
     void Stop();
 };
+
+// A burst of `flakes` flakes on a full-screen child of `parent` (off until played).
+ConfettiBurst& BuildConfettiBurst(tt::Scene& scene, tt::Transform& parent, int flakes);
 
 }  // namespace game

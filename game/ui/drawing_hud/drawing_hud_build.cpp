@@ -151,15 +151,7 @@ void BuildWinPanel(tt::Scene& scene, tt::Transform& root, const HudSpriteSource&
     galleryDone.onClick.AddListener([&hud] { hud.DoneGalleryLevel(); });
     hud.buttonGalleryDone = &galleryDone;
 
-    tt::GameObject& confetti = ui::BuildPanel(scene, panel.transform(), {.name = "Confetti"});
-    auto* burst = confetti.AddComponent<ConfettiBurst>();
-    for (int i = 0; i < CONFETTI_FLAKES; ++i) {
-        tt::UIImage& flake = ui::BuildImage(scene, confetti.transform(),
-                                            {.name = "Flake", .rect = ui::Centered(i % 2 ? glm::vec2{18, 30} : glm::vec2{24, 24}),
-                                             .cornerRadius = i % 3 ? 5.0f : 12.0f});
-        flake.gameObject().SetActive(false);
-        burst->flakes.push_back(&flake);
-    }
+    ConfettiBurst* burst = &BuildConfettiBurst(scene, panel.transform(), CONFETTI_FLAKES);
     hud.confettiVFX = burst;
     panel.SetActive(false);
 }

@@ -47,13 +47,15 @@ void WireGalleryIntoDrawing(tt::Scene& scene, const GalleryScreens& gallery, Scr
     tt::Transform* hudRoot = hud.transform().Find(DrawingHudNames::PLAY_TOP);
     if (hudRoot) popup.canvasUIMain = &hudRoot->gameObject();
 
-    // The pen list opens from the HUD's top bar, beside the gallery button.
+    // The pen list opens from the HUD's top bar, under the gallery button.
     if (hudRoot && hud.galleryBtn) {
         const auto* galleryRect = hud.galleryBtn->GetComponent<tt::RectTransform>();
-        tt::Button& pens = popup_look::BuildIconButton(scene, hud.galleryBtn->transform().parent() ? *hud.galleryBtn->transform().parent() : *hudRoot,
-                                                       gallery_names::PEN_BUTTON, galleryRect->anchorMin,
-                                                       galleryRect->anchoredPosition + glm::vec2(-170.0f, 0.0f),
-                                                       galleryRect->sizeDelta.x, popup_look::ORANGE, "pen");
+        tt::Transform* parent = hud.galleryBtn->transform().parent();
+        const float size = galleryRect->sizeDelta.x;
+        tt::Button& pens = popup_look::BuildIconButton(scene, parent ? *parent : *hudRoot, gallery_names::PEN_BUTTON,
+                                                       galleryRect->anchorMin,
+                                                       galleryRect->anchoredPosition + glm::vec2(0.0f, -size * 1.25f),
+                                                       size, popup_look::ORANGE, "pen");
         pens.onClick.AddListener([manager] { if (manager) manager->OpenPopup(PopupId::PenSkins); });
     }
 

@@ -36,8 +36,11 @@ tt::GameObject& BuildLock(tt::Scene& scene, tt::Transform& frame, const char* na
                                                        .color = disc, .cornerRadius = 85});
     BuildImage(scene, badge.transform(), {.name = "Icon", .rect = Centered({110, 110}), .sprite = Icon(icon),
                                           .preserveAspect = true});
-    *label = &BuildText(scene, veil.transform(), {.name = "Text", .rect = Centered({400, 90}, {0, -100}),
-                                                   .fontSize = 58, .color = tt::colors::WHITE});
+    // The line sits on a tag of the badge's colour, readable over any picture.
+    auto& tag = BuildImage(scene, veil.transform(), {.name = "Tag", .rect = Centered({360, 84}, {0, -100}),
+                                                     .color = disc, .cornerRadius = 42});
+    *label = &BuildText(scene, tag.transform(), {.name = "Text", .rect = Stretch({16, 4, 16, 4}), .fontSize = 52,
+                                                 .color = tt::colors::WHITE, .bestFit = true});
     return veil;
 }
 
@@ -81,7 +84,6 @@ GalleryItemFrame& BuildFrame(tt::Scene& scene, tt::Transform& list, const Galler
     frame->unlockByAds = &BuildLock(scene, t, "AdLock", PURPLE, "ad", &adText);
     frame->unlockByAds->GetComponent<tt::UIImage>()->color = AD_VEIL;
     adText->text = "Watch to open";
-    adText->fontSize = 48;
     tt::Handle<GalleryItemFrame> handle(frame);
     button.onClick.AddListener([handle] { if (handle) handle->OnClickButton(); });
     return *frame;

@@ -7,12 +7,17 @@
 #include "engine/ui/canvas.h"
 #include "game/drawing/level_catalogue.h"
 #include "game/drawing/sprite_library.h"
+#include "game/drawing/flow/gallery_play.h"
+#include "game/drawing/flow/script.h"
+#include "game/startup/loading_controller.h"
+#include "game/ui/gallery/gallery_drawing_hooks.h"
 #include "game/ui/gallery/gallery_popup.h"
 #include "game/ui/gallery/gallery_popup_build.h"
 #include "game/ui/pens/pens_build.h"
 #include "game/ui/pens/skin_popup.h"
 #include "game/ui/pens/unlock_pen_popup.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/ui_controller.h"
 
 namespace game {
 
@@ -53,6 +58,21 @@ GalleryScreens BuildGalleryScreens(tt::Scene& scene, tt::Transform& hudCanvas, S
     screens.RegisterPopup(PopupId::UnlockPen, {.show = [unlock] { if (unlock) unlock->InitUnlockPenPopup(); },
                                                .close = [unlock] { return unlock && unlock->Close(); },
                                                .inputGate = refs.unlockPen->canvasGroup});
+
+    // Drawing mode plays the pictures: beside its controller, with the loading screen's curtain.
+    Script* script = scene.FindObjectOfType<Script>(true);
+    auto* hud = scene.FindObjectOfType<PlayUIController>(true);
+    auto* hub = scene.FindObjectOfType<UIController>(true);
+    if (script && hud && hub) {
+        auto* play = script->gameObject().AddComponent<GalleryPlay>();
+        script->galleryPlay = play;
+        play->playLoadingCurtain = [](float seconds) { LoadingController::Instance()->PlayLoadingLevelColoring(seconds); };
+        play->completeLoadingCurtain = [](float seconds) { LoadingController::Instance()->CompleteLoadingLevel(seconds); };
+        play->isLoadingShowing = [] { return LoadingController::Instance()->IsShowing(); };
+        WireGalleryIntoDrawing(scene, refs, *script, *play, *hud, screens, *hub);
+    } else {
+        tt::log::Warn("Gallery: no drawing mode in this scene; pictures cannot be played");
+    }
     return refs;
 }
 

@@ -21,6 +21,7 @@ using namespace popup_look;
 
 constexpr glm::vec2 SKIN_CARD{1000, 1560};
 constexpr glm::vec2 SLOT{280, 340};
+constexpr int CONFETTI_FLAKES = 30;
 
 const std::array<tt::Color, 4> SLOT_COLORS{tt::ColorFromHex("#DDF3FF"), tt::ColorFromHex("#FFF1C9"),
                                            tt::ColorFromHex("#E3F7D8"), tt::ColorFromHex("#FFE1EE")};
@@ -168,6 +169,7 @@ UnlockPenPopup& BuildUnlockPenPopup(tt::Scene& scene, tt::Transform& popupCanvas
                                         .fontSize = 52, .color = INK});
     popup->notiPanel = noti.GetComponent<tt::CanvasGroup>();
     noti.SetActive(false);
+    popup->confettiVFX = &BuildConfettiBurst(scene, frame.root->transform(), CONFETTI_FLAKES);
     return *popup;
 }
 

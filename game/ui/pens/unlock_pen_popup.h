@@ -16,8 +16,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "game/drawing/particle_system.h"
 #include "game/drawing/sprite_library.h"
+#include "game/ui/drawing_hud/confetti_burst.h"
 #include "game/ui/gallery/level_gallery_ui_collection.h"
 
 namespace game {
@@ -41,7 +41,7 @@ public:
     tt::Handle<tt::CanvasGroup> canvasGroup;
     bool canClose = false;
     tt::Handle<tt::Button> buttonGet, buttonNext, buttonLoseIt;
-    tt::Handle<ParticleSystemGroup> confettiVFX;
+    tt::Handle<ConfettiBurst> confettiVFX;  // at a milestone
     std::shared_ptr<const LevelGalleryUICollection> levelGalleryUICollection;
     tt::Handle<tt::CanvasGroup> notiPanel;  // "new pen!" after a claim
     std::optional<PenSkinItem> penSkinItem;  // the skin on offer; none until the first pick

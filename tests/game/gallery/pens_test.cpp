@@ -173,6 +173,7 @@ TEST_F(PensTest, GetOnlyForAPickedPenThatIsStillLockedAndTheNoticeOnlyWhenOneWas
     offer->InitUnlockPenPopup();
     EXPECT_TRUE(Shown(offer->buttonGet));
     EXPECT_TRUE(Shown(offer->buttonLoseIt));
+    EXPECT_TRUE(offer->confettiVFX->flakes.front()->gameObject().activeSelf()) << "confetti at the milestone";
     EXPECT_FALSE(Shown(offer->buttonNext));
     Seconds(0.4f);
     Click(names::UNLOCK_PEN_GET);

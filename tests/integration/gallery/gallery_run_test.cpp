@@ -66,8 +66,9 @@ TEST_F(GalleryRunTest, AutoplayColoursSantaToItsWinPanel) {
 TEST_F(GalleryRunTest, AutoplayChoosesEveryFreePen) {
     const auto run = Run({"--autoplay", "pens"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("Autoplay: pens chosen in turn: crayon"), std::string::npos) << run.output;
-    EXPECT_NE(Profile().find("\"idCurrentPen\":\"crayon\""), std::string::npos) << Profile();
+    // The free pens at level 1: crayon, then the classic pencil it took over from.
+    EXPECT_NE(run.output.find("Autoplay: pens chosen in turn: crayon, normal"), std::string::npos) << run.output;
+    EXPECT_NE(Profile().find("\"idCurrentPen\":\"normal\""), std::string::npos) << Profile();
 }
 
 }  // namespace

@@ -74,4 +74,16 @@ TEST_F(MenusRunTest, MusicSwitchedOffInSettingsIsStoredWhenTheGameQuits) {
     EXPECT_EQ(music.output, "0\n");
 }
 
+TEST_F(MenusRunTest, TheMenuBotPlaysALevelFromTheMenuAndVisitsSettings) {
+    ASSERT_EQ(Launch(10.0).exitCode, 0);  // the first launch; the bot starts from the second
+    const auto run = tt::testing::RunProcess({TRACETINT, "--headless", "--fixed-dt", "0.0333", "--seed", "1",
+                                              "--autoplay", "menu", "--data-dir", (dir / "data").string(),
+                                              "--log-level", "debug"},
+                                             {.environment = {"SDL_AUDIODRIVER=dummy"}});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* step : {"Event PlayDrawingMode", "Autoplay taps \"NextButton\"", "Event BackToMenuFromDrawing",
+                             "Event Setting", "Autoplay taps \"SettingsCloseButton\""})
+        EXPECT_TRUE(Has(run.output, step)) << step;
+}
+
 }  // namespace
