@@ -133,7 +133,7 @@ TEST(AssetLoaderPump, CompletesLoadsOfTheMainLoaderDuringEngineFrames) {
     const tt_test::ScratchFolder root{"asset_pump_test"};
     std::ofstream(root / "note.txt") << "pumped";
     const std::string previousRoot = tt::ContentRoot();
-    tt::SetContentRoot(root.string());
+    tt::SetContentRoot(root.path().string());
     {
         tt::Engine engine;
         tt::InstallAssetLoaderPump(engine);
