@@ -14,6 +14,26 @@ struct StepError {
     std::string message;
 };
 
+// Text from the script echoed into an error, with control characters escaped: the error stays one line.
+std::string Echo(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (byte < 0x20 || byte == 0x7f)
+            out += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0xf]};
+        else
+            out += c;
+    }
+    return out;
+}
+
 double NumberField(const json& step, const char* key) {
     const auto it = step.find(key);
     if (it == step.end() || !it->is_number()) throw StepError{std::string("needs a number \"") + key + "\""};
@@ -138,7 +158,7 @@ ScriptStep ParseStep(const json& step, double& cursor) {
         out.action = ScriptAction::Key;
         const std::string key = StringField(step, "key");
         out.key = KeyFromName(key);
-        if (out.key == Key::Count) throw StepError{"names an unknown key \"" + key + "\""};
+        if (out.key == Key::Count) throw StepError{"names an unknown key \"" + Echo(key) + "\""};
     } else if (action == "wait") {
         out.action = ScriptAction::Wait;
         cursor += SecondsField(step);
@@ -152,7 +172,7 @@ ScriptStep ParseStep(const json& step, double& cursor) {
         if (state != "on" && state != "off") throw StepError{"has a \"state\" that is not \"on\" or \"off\""};
         out.networkOn = state == "on";
     } else {
-        throw StepError{"has an unknown \"do\": \"" + action + "\""};
+        throw StepError{"has an unknown \"do\": \"" + Echo(action) + "\""};
     }
     return out;
 }

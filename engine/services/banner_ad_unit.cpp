@@ -1,17 +1,10 @@
 #include "engine/services/banner_ad_unit.h"
 
+#include "engine/services/ad_handler_call.h"
 #include "engine/services/ad_presenters.h"
 #include "engine/storage/main_thread_queue.h"
 
 namespace tt {
-
-namespace {
-// Calls a copy of the handler: a handler may destroy the unit (and with it the original) while it runs.
-template <class F, class... Args>
-void Call(const F& handler, Args&&... args) {
-    if (F copy = handler) copy(std::forward<Args>(args)...);
-}
-}  // namespace
 
 BannerAdUnit::BannerAdUnit(std::string network, std::string unitId, AdFormatSettings settings,
                            AdRuntime& runtime, AdFormatSettings collapsibleSettings)
@@ -59,7 +52,7 @@ void BannerAdUnit::Load(bool collapsible) {
             const AdError error{online ? "No fill" : "No internet connection", ""};
             Emit("bannerLoadFailed",
                  [this, alive, error] {
-                     if (*alive) Call(events.loadFailed, error);
+                     if (*alive) CallAdHandler(events.loadFailed, error);
                  },
                  {{"error", error.message}});
             return;
@@ -69,7 +62,7 @@ void BannerAdUnit::Load(bool collapsible) {
         const AdInfo info = Info();
         Emit("bannerLoaded",
              [this, alive, info] {
-                 if (*alive) Call(events.loaded, info);
+                 if (*alive) CallAdHandler(events.loaded, info);
              },
              {{"collapsible", collapsible_}});
     });
@@ -85,7 +78,7 @@ void BannerAdUnit::Show() {
             if (!*alive) return;
             const AdInfo info = Info();
             Emit("bannerClicked", [this, alive, info] {
-                if (*alive) Call(events.clicked, info);
+                if (*alive) CallAdHandler(events.clicked, info);
             });
             // The click opens the advertiser's page: the game leaves and comes back.
             runtime_.PauseApp(true);
@@ -96,21 +89,21 @@ void BannerAdUnit::Show() {
         bannerEvents.collapsed = [this, alive = alive_] {
             if (!*alive) return;
             Emit("bannerFullScreenClosed", [this, alive] {
-                if (*alive) Call(events.fullScreenClosed);
+                if (*alive) CallAdHandler(events.fullScreenClosed);
             });
         };
         presenter->ShowBanner({Current().networkName, collapsible_}, std::move(bannerEvents));
     }
     if (collapsible_)
         Emit("bannerFullScreenOpened", [this, alive = alive_] {
-            if (*alive) Call(events.fullScreenOpened);
+            if (*alive) CallAdHandler(events.fullScreenOpened);
         });
     if (!paid_) {
         paid_ = true;
         const AdInfo info = Info();
         Emit("bannerRevenuePaid",
              [this, alive = alive_, info] {
-                 if (*alive) Call(events.revenuePaid, info);
+                 if (*alive) CallAdHandler(events.revenuePaid, info);
              },
              {{"revenue", info.revenue}, {"networkName", info.networkName}});
     }

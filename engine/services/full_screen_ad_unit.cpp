@@ -1,17 +1,10 @@
 #include "engine/services/full_screen_ad_unit.h"
 
+#include "engine/services/ad_handler_call.h"
 #include "engine/services/ad_presenters.h"
 #include "engine/storage/main_thread_queue.h"
 
 namespace tt {
-
-namespace {
-// Calls a copy of the handler: a handler may destroy the unit (and with it the original) while it runs.
-template <class F, class... Args>
-void Call(const F& handler, Args&&... args) {
-    if (F copy = handler) copy(std::forward<Args>(args)...);
-}
-}  // namespace
 
 FullScreenAdUnit::FullScreenAdUnit(std::string network, std::string format, std::string adFormat,
                                    std::string unitId, AdFormatSettings settings, AdRuntime& runtime)
@@ -62,7 +55,7 @@ void FullScreenAdUnit::Load() {
             const AdInfo info = Info("");
             Emit("loaded",
                  [this, alive, info] {
-                     if (*alive) Call(events.loaded, info);
+                     if (*alive) CallAdHandler(events.loaded, info);
                  },
                  {{"format", format_}});
             return;
@@ -71,7 +64,7 @@ void FullScreenAdUnit::Load() {
                             online ? "no fill" : "network unreachable"};
         Emit("loadFailed",
              [this, alive, error] {
-                 if (*alive) Call(events.loadFailed, error);
+                 if (*alive) CallAdHandler(events.loadFailed, error);
              },
              {{"format", format_}, {"error", error.message}});
     });
@@ -88,7 +81,7 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         ready_ = false;
         Emit("displayFailed",
              [this, alive = alive_, error, info] {
-                 if (*alive) Call(events.displayFailed, error, info);
+                 if (*alive) CallAdHandler(events.displayFailed, error, info);
              },
              {{"placement", placement}, {"error", error.message}});
         return;
@@ -97,12 +90,12 @@ void FullScreenAdUnit::Show(const std::string& placement) {
     runtime_.PauseApp(true);
     Emit("displayed",
          [this, alive = alive_, info] {
-             if (*alive) Call(events.displayed, info);
+             if (*alive) CallAdHandler(events.displayed, info);
          },
          {{"placement", placement}});
     Emit("revenuePaid",
          [this, alive = alive_, info] {
-             if (*alive) Call(events.revenuePaid, info);
+             if (*alive) CallAdHandler(events.revenuePaid, info);
          },
          {{"placement", placement}, {"revenue", info.revenue}, {"networkName", info.networkName}});
 
@@ -110,7 +103,7 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         if (!*alive || format_ != "rewarded") return;
         Emit("rewardReceived",
              [this, alive, info] {
-                 if (*alive) Call(events.rewardReceived, info);
+                 if (*alive) CallAdHandler(events.rewardReceived, info);
              },
              {{"placement", placement}});
     };
@@ -118,7 +111,7 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         if (!*alive) return;
         Emit("hidden",
              [this, alive, info] {
-                 if (*alive) Call(events.hidden, info);
+                 if (*alive) CallAdHandler(events.hidden, info);
              },
              {{"placement", placement}});
         // The resume follows the close callback, as the activity comes back after the ad's window goes.
@@ -133,7 +126,7 @@ void FullScreenAdUnit::Show(const std::string& placement) {
         if (*alive)
             Emit("clicked",
                  [this, alive, info] {
-                     if (*alive) Call(events.clicked, info);
+                     if (*alive) CallAdHandler(events.clicked, info);
                  },
                  {{"placement", placement}});
     };

@@ -1,5 +1,7 @@
 #include "engine/services/second_ad_network.h"
 
+#include <algorithm>
+
 namespace tt {
 
 SecondAdNetwork::SecondAdNetwork(SecondNetworkSettings settings, AdRuntime& runtime)
@@ -15,17 +17,28 @@ void SecondAdNetwork::Initialize(std::function<void()> onDone) {
 
 void SecondAdNetwork::LoadAppOpenAd(const std::string& unit, AppOpenLoadCallback callback) {
     auto ad = std::make_shared<AppOpenAd>(NAME, "app_open", "APP_OPEN", unit, settings_.appOpen, runtime_);
-    // The ad keeps itself alive until its load answers; the callback then hands it over.
-    auto shared = std::make_shared<std::shared_ptr<AppOpenAd>>(ad);
-    ad->events.loaded = [shared, callback](const AdInfo&) {
-        auto loaded = std::move(*shared);
-        callback(loaded, std::nullopt);
+    // The handlers live in the ad, so they hold it weakly; the answer hands the ad over to the caller.
+    const std::weak_ptr<AppOpenAd> weak = ad;
+    ad->events.loaded = [this, weak, callback](const AdInfo&) {
+        if (auto loaded = TakeLoading(weak)) callback(std::move(loaded), std::nullopt);
     };
-    ad->events.loadFailed = [shared, callback](const AdError& error) {
-        shared->reset();
-        callback(nullptr, error);
+    ad->events.loadFailed = [this, weak, callback](const AdError& error) {
+        if (TakeLoading(weak)) callback(nullptr, error);
     };
+    {
+        const std::lock_guard lock(loadingMutex_);
+        loading_.push_back(ad);
+    }
     ad->Load();
+}
+
+std::shared_ptr<SecondAdNetwork::AppOpenAd> SecondAdNetwork::TakeLoading(const std::weak_ptr<AppOpenAd>& ad) {
+    const std::lock_guard lock(loadingMutex_);
+    const auto found = std::find(loading_.begin(), loading_.end(), ad.lock());
+    if (found == loading_.end()) return nullptr;
+    auto taken = std::move(*found);
+    loading_.erase(found);
+    return taken;
 }
 
 std::unique_ptr<BannerAdUnit> SecondAdNetwork::CreateBannerView(const std::string& unit) {

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/ad_runtime.h"
 #include "engine/services/ad_settings.h"
@@ -29,8 +31,15 @@ public:
     std::unique_ptr<BannerAdUnit> CreateBannerView(const std::string& unit);
 
 private:
+    // Takes a loading ad out of `loading_` (null when it is no longer there).
+    std::shared_ptr<AppOpenAd> TakeLoading(const std::weak_ptr<AppOpenAd>& ad);
+
     SecondNetworkSettings settings_;
     AdRuntime& runtime_;
+    // App-open ads whose load has not answered yet: the network owns them until then, so an ad whose
+    // answer never comes goes with the network. Answers arrive on the callback thread.
+    std::mutex loadingMutex_;
+    std::vector<std::shared_ptr<AppOpenAd>> loading_;
 };
 
 }  // namespace tt

@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
 #include "game/ads/ad_pictures.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ads/overlay_canvas.h"
 
 namespace game {
 
@@ -15,9 +15,7 @@ constexpr int BANNER_SORTING_ORDER = 800;
 
 BannerStripView& BannerStripView::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
-    tt::GameObject& root = scene.CreateObject("BannerCanvas");
-    root.AddComponent<tt::RectTransform>();
-    root.AddComponent<tt::Canvas>()->sortingOrder = BANNER_SORTING_ORDER;
+    tt::GameObject& root = BuildOverlayCanvas(scene, "BannerCanvas", BANNER_SORTING_ORDER);
     auto& self = *root.AddComponent<BannerStripView>();
 
     tt::GameObject& strip = ui::BuildPanel(scene, root.transform(),

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ads/overlay_canvas.h"
 
 namespace game {
 
@@ -16,9 +17,7 @@ ConsentPopup* instance = nullptr;
 
 ConsentPopup& ConsentPopup::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
-    tt::GameObject& root = scene.CreateObject("ConsentCanvas");
-    root.AddComponent<tt::RectTransform>();
-    root.AddComponent<tt::Canvas>()->sortingOrder = CONSENT_SORTING_ORDER;
+    tt::GameObject& root = BuildOverlayCanvas(scene, "ConsentCanvas", CONSENT_SORTING_ORDER);
     auto& self = *root.AddComponent<ConsentPopup>();
 
     tt::GameObject& popup = ui::BuildPanel(scene, root.transform(),

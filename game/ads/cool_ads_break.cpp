@@ -12,6 +12,7 @@
 #include "game/ads/ad_break_messages.h"
 #include "game/ads/ad_pictures.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ads/overlay_canvas.h"
 
 namespace game {
 
@@ -24,9 +25,7 @@ constexpr float SLIDE_TIME = 0.2f;
 
 CoolAdsBreak& CoolAdsBreak::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
-    tt::GameObject& root = scene.CreateObject(ads_names::AD_BREAK);
-    root.AddComponent<tt::RectTransform>();
-    root.AddComponent<tt::Canvas>()->sortingOrder = CURTAIN_SORTING_ORDER;
+    tt::GameObject& root = BuildOverlayCanvas(scene, ads_names::AD_BREAK, CURTAIN_SORTING_ORDER);
     auto& self = *root.AddComponent<CoolAdsBreak>();
 
     tt::GameObject& shade = ui::BuildPanel(scene, root.transform(),

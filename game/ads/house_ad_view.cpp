@@ -7,10 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/ui_build.h"
 #include "game/ads/ad_pictures.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ads/overlay_canvas.h"
 
 namespace game {
 
@@ -20,9 +20,7 @@ constexpr int HOUSE_AD_SORTING_ORDER = 1000;
 
 HouseAdView& HouseAdView::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
-    tt::GameObject& root = scene.CreateObject("HouseAdCanvas");
-    root.AddComponent<tt::RectTransform>();
-    root.AddComponent<tt::Canvas>()->sortingOrder = HOUSE_AD_SORTING_ORDER;
+    tt::GameObject& root = BuildOverlayCanvas(scene, "HouseAdCanvas", HOUSE_AD_SORTING_ORDER);
     auto& self = *root.AddComponent<HouseAdView>();
 
     tt::GameObject& screen = ui::BuildPanel(scene, root.transform(),

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_build.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ads/ads_object_names.h"
+#include "game/ads/overlay_canvas.h"
 #include "game/core/remote_config_control.h"
 #include "game/core/user_data.h"
 
@@ -20,9 +21,7 @@ constexpr int POPUP_SORTING_ORDER = 1050;
 
 InternetConnectionManager& InternetConnectionManager::Build(tt::Scene& scene) {
     namespace ui = tt::ui;
-    tt::GameObject& root = scene.CreateObject("InternetConnectionManager");
-    root.AddComponent<tt::RectTransform>();
-    root.AddComponent<tt::Canvas>()->sortingOrder = POPUP_SORTING_ORDER;
+    tt::GameObject& root = BuildOverlayCanvas(scene, "InternetConnectionManager", POPUP_SORTING_ORDER);
     auto& self = *root.AddComponent<InternetConnectionManager>();
 
     tt::GameObject& popup = ui::BuildPanel(scene, root.transform(),

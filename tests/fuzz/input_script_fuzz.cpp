@@ -1,5 +1,5 @@
 // Input scripts are files given on the command line: a malformed one must be refused with a
-// reason, never crash, and an accepted one runs its steps in time order.
+// one-line reason, never crash, and an accepted one runs its steps in time order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tt::InputScript::Parse(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!script) {
         FUZZ_CHECK(!error.empty());
+        FUZZ_CHECK(error.find_first_of("\r\n") == std::string::npos);  // one line, whatever the input
         return 0;
     }
     for (std::size_t i = 1; i < script->steps.size(); ++i)

@@ -72,6 +72,8 @@ TEST(InputScript, BadScriptsAreRefusedWithTheStepNamed) {
             Case{R"([{"do": "wait", "seconds": 1}, {"do": "down", "x": 1}])", "step 2 needs a number \"y\""},
             Case{R"([{"do": "down", "x": 1, "y": 2, "space": "moon"}])", "unknown \"space\""},
             Case{R"([{"do": "key", "key": "f13"}])", "unknown key"},
+            Case{R"([{"do": "dow\n"}])", R"(unknown "do": "dow\n")"},
+            Case{R"([{"do": "key", "key": "f1\r\u0001"}])", R"(unknown key "f1\r\x01")"},
             Case{R"([{"do": "click"}])", "needs a text \"target\""},
             Case{R"([{"at": -1, "do": "wait", "seconds": 1}])", "\"at\""},
             Case{R"([{"do": "wait", "seconds": -2}])", "negative"},

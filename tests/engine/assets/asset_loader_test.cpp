@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log_capture.h"
 #include "engine/storage/storage_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 // A content folder with a few files, removed afterwards.
 class AssetLoaderTest : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() / ("asset_loader_test_" + std::to_string(::getpid()));
+    tt_test::ScratchFolder scratch_{"asset_loader_test"};
+    fs::path root = scratch_.path();
     tt::AssetLoader loader{root};
 
     void SetUp() override {
@@ -27,7 +29,6 @@ protected:
         Write("Levels/broken.json", "{ not json");
         Write("notes.txt", "hello");
     }
-    void TearDown() override { fs::remove_all(root); }
     void Write(const std::string& relative, const std::string& text) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
@@ -129,12 +130,10 @@ TEST_F(AssetLoaderTest, LoadingOneReferenceAsTwoTypesFailsTheSecond) {
 namespace {
 
 TEST(AssetLoaderPump, CompletesLoadsOfTheMainLoaderDuringEngineFrames) {
-    const auto root =
-        std::filesystem::temp_directory_path() / ("asset_pump_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
+    const tt_test::ScratchFolder root{"asset_pump_test"};
     std::ofstream(root / "note.txt") << "pumped";
     const std::string previousRoot = tt::ContentRoot();
-    tt::SetContentRoot(root.string());
+    tt::SetContentRoot(root.path().string());
     {
         tt::Engine engine;
         tt::InstallAssetLoaderPump(engine);
@@ -148,7 +147,6 @@ TEST(AssetLoaderPump, CompletesLoadsOfTheMainLoaderDuringEngineFrames) {
         tt::AssetLoader::Main().Release(handle);
     }
     tt::SetContentRoot(previousRoot);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

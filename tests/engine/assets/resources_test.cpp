@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/storage/storage_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace fs = std::filesystem;
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    fs::path root = fs::temp_directory_path() / ("resources_test_" + std::to_string(::getpid()));
+    tt_test::ScratchFolder scratch_{"resources_test"};
+    fs::path root = scratch_.path();
     std::string previousRoot = tt::ContentRoot();
 
     void SetUp() override {

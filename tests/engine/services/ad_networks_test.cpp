@@ -1,9 +1,9 @@
 // The local ad networks, the consent and analytics services, their scheduler and their log files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "engine/storage/main_thread_queue.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/storage_paths.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,11 +35,7 @@ std::vector<nlohmann::json> ReadLines(const fs::path& file) {
 class AdServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("services_" + std::to_string(getpid()) + "_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
         tt::SetDataDir(dir);
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         runtime.scheduler = &scheduler;
@@ -61,6 +58,7 @@ protected:
         }
     }
 
+    tt_test::ScratchFolder scratch_{"services"};
     fs::path dir;
     double now = 0.0;
     bool online = true;
@@ -270,6 +268,22 @@ TEST_F(AdServiceTest, SecondNetworkCallsBackFromItsWorkerThread) {
     worker.Drain();
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->message, "No internet connection");
+}
+
+TEST_F(AdServiceTest, AnAppOpenAdStillLoadingGoesWithTheNetwork) {
+    tt::SecondNetworkSettings settings;
+    settings.appOpen.loadLatency = 10.0;
+    auto callbackState = std::make_shared<int>(0);
+    const std::weak_ptr<int> watch = callbackState;
+    {
+        tt::SecondAdNetwork network(settings, runtime);
+        network.LoadAppOpenAd("o", [callbackState](std::shared_ptr<tt::SecondAdNetwork::AppOpenAd>,
+                                                   std::optional<tt::AdError>) { ++*callbackState; });
+        callbackState.reset();
+        EXPECT_FALSE(watch.expired()) << "the loading ad keeps its callback";
+    }
+    EXPECT_TRUE(watch.expired()) << "the loading ad and its callback go with the network";
+    Advance(11.0);  // the answer that comes late reaches nothing
 }
 
 TEST_F(AdServiceTest, EveryRequestIsLoggedChildDirectedAndNeverPersonalised) {

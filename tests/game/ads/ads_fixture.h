@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +27,7 @@
 #include "game/analytics/tracker.h"
 #include "game/core/remote_config_control.h"
 #include "game/core/user_data.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game_test {
 
@@ -43,12 +43,7 @@ inline std::vector<nlohmann::json> ReadJsonLines(const fs::path& file) {
 class AdsFixture : public testing::Test {
 protected:
     AdsFixture() {
-        dir = fs::path(testing::TempDir()) /
-              ("game_ads_" + std::to_string(getpid()) + "_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
         tt::SetDataDir(dir);
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         game::UserData::Load(true);
@@ -125,6 +120,7 @@ protected:
     }
 
     static constexpr double STEP = 0.05;
+    tt_test::ScratchFolder scratch_{"game_ads"};
     fs::path dir;
     tt::Engine engine;
     tt::AdSettings settings;

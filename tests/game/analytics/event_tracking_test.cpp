@@ -1,6 +1,5 @@
 // Analytics records, the tracker's omission rules, milestones, the user property and attribution.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "game/analytics/app_event_tracker.h"
 #include "game/analytics/attribution.h"
 #include "game/analytics/tracker.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -22,11 +22,7 @@ namespace fs = std::filesystem;
 class Tracking : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(testing::TempDir()) /
-              ("analytics_" + std::to_string(getpid()) + "_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
         tt::SetDataDir(dir);
         tt::Reachability::SetOverride(true);
         tt::RealTimeScheduler::Main().Clear();
@@ -54,6 +50,7 @@ protected:
         }
     }
 
+    tt_test::ScratchFolder scratch_{"analytics"};
     fs::path dir;
     tt::Engine engine;
 };

@@ -15,6 +15,7 @@
 #include "game/audio/audio_utility.h"
 #include "game/audio/one_shot_ui_audio_handler.h"
 #include "tests/engine/audio/wav_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST(AudioMaster, InvalidSettingsFallBackToTheStandardMixer) {
 // The shared instance, read from a content folder the test writes.
 class SharedAudioMasterTest : public ::testing::Test {
 protected:
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("audio_master_test_" + std::to_string(::getpid()));
+    tt_test::ScratchFolder scratch_{"audio_master_test"};
+    std::filesystem::path root = scratch_.path();
     double now = 0;
     tt::NullAudioBackend* backend = nullptr;
     std::unique_ptr<tt::Engine> engine;

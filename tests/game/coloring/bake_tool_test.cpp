@@ -2,7 +2,6 @@
 // gives one line on stderr and a non-zero exit, never a crash or a half-written file.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "game/coloring/sprite_data.h"
 #include "tests/support/oversized_png.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,12 +24,8 @@ using tt::testing::ProcessResult;
 class BakeTool : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("coloring_bake_tool_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        dir_ = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     ProcessResult Run(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), TRACETINT_BAKE);
@@ -51,6 +47,7 @@ protected:
         return image;
     }
 
+    tt_test::ScratchFolder scratch_{"coloring_bake_tool"};
     fs::path dir_;
 };
 

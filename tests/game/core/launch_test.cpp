@@ -1,12 +1,12 @@
 // Runs the game headless, as a player's launches would, and reads back what it stored.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/files.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -25,11 +25,7 @@ class LaunchTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(GAME)) << GAME;
-        dir = fs::path(testing::TempDir()) /
-              ("found_launch_" + std::to_string(getpid()) + "_" +
-               std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
 
     ProcessResult Launch(const std::vector<std::string>& extra = {}) {
@@ -51,6 +47,7 @@ protected:
         return nlohmann::ordered_json::parse(Pref("user_data"), nullptr, false);
     }
 
+    tt_test::ScratchFolder scratch_{"found_launch"};
     fs::path dir;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/log_capture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game::AssetManagement {
 namespace {
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 class LevelDataBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tt_leveldb_" + std::to_string(::getpid()));
+        root = scratch_.path();
         fs::create_directories(root / "levels");
         for (int i = 1; i <= 4; ++i) {
             std::ofstream(root / "levels" / ("level" + std::to_string(i) + ".json"))
@@ -51,6 +52,7 @@ protected:
         return icons;
     }
 
+    tt_test::ScratchFolder scratch_{"tt_leveldb"};
     fs::path root;
     LevelCatalogue catalogue;
     std::unique_ptr<tt::AssetLoader> loader;

@@ -21,6 +21,7 @@
 #include "game/core/stat_extension.h"
 #include "game/core/user_data.h"
 #include "game/ui/drawing_hud/drawing_hud_build.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -50,9 +51,7 @@ constexpr const char* LEVEL_B = R"({
 class ScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tt_script_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch_.path();
         fs::create_directories(root / "levels");
         std::ofstream(root / "levels" / "a.json") << LEVEL_A;
         std::ofstream(root / "levels" / "b.json") << LEVEL_B;
@@ -146,6 +145,7 @@ protected:
     }
 
     static constexpr std::int64_t FINGER = 7;
+    tt_test::ScratchFolder scratch_{"tt_script"};
     fs::path root;
     tt::Engine engine;
     PlayUIController* hud = nullptr;

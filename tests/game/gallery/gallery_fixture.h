@@ -13,17 +13,14 @@
 #include "game/ui/gallery/gallery_names.h"
 #include "game/ui/gallery/level_gallery_ui_collection.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game_test {
 
 class GalleryFixture : public tt::testing::UiFixture {
 protected:
     GalleryFixture() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("gallery_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = scratch_.path();
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         game::UserData::Load(true);
         game::AdsUtility::SetGrantRewards(false);
@@ -42,6 +39,7 @@ protected:
         Tap(object->GetComponent<tt::RectTransform>()->ScreenCenter());
     }
 
+    tt_test::ScratchFolder scratch_{"gallery"};
     std::filesystem::path dir;
 };
 

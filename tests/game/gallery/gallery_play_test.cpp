@@ -22,6 +22,7 @@
 #include "game/core/user_data.h"
 #include "game/drawing/flow/script.h"
 #include "game/ui/drawing_hud/drawing_hud_build.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -48,9 +49,7 @@ constexpr const char* PICTURE = R"({
 class GalleryPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tt_gallery_play_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch_.path();
         fs::create_directories(root / "levels");
         std::ofstream(root / "levels" / "a.json") << LEVEL;
         std::ofstream(root / "levels" / "pic.json") << PICTURE;
@@ -132,6 +131,7 @@ protected:
     }
     GalleryData& Entry() { return *GalleryPlay::FindData("pic"); }
 
+    tt_test::ScratchFolder scratch_{"tt_gallery_play"};
     fs::path root;
     tt::Engine engine;
     tt::Camera* camera = nullptr;

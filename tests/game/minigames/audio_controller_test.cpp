@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
 #include "tests/engine/audio/wav_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game {
 namespace {
@@ -17,14 +18,14 @@ protected:
     MiniGameSound() {
         tt::AudioEngine::SetCurrent(
             std::make_shared<tt::AudioEngine>(std::make_unique<tt::NullAudioBackend>()));
-        tt::PlayerPrefs::UseFile(std::filesystem::temp_directory_path() /
-                                 ("minigame_sound_" + std::to_string(::getpid()) + ".sqlite"));
+        tt::PlayerPrefs::UseFile(scratch_ / "prefs.sqlite");
         tt::PlayerPrefs::DeleteAll();
     }
     ~MiniGameSound() override {
         tt::PlayerPrefs::DeleteAll();
         tt::AudioEngine::SetCurrent(nullptr);
     }
+    tt_test::ScratchFolder scratch_{"minigame_sound"};
     Audio_Controller& Launch() {
         tt::GameObject& object = tt::GameObject::Create("MiniGameAudio");
         source = object.AddComponent<tt::AudioSource>();

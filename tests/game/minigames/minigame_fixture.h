@@ -7,16 +7,14 @@
 #include "engine/storage/player_prefs.h"
 #include "game/minigames/audio_controller.h"
 #include "ui_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game::testing {
 
 class MiniGameFixture : public tt::testing::UiFixture {
 protected:
     MiniGameFixture() {
-        const auto file = std::filesystem::temp_directory_path() /
-                          ("minigames_test_" + std::to_string(::getpid()) + ".sqlite");
-        std::filesystem::remove(file);
-        tt::PlayerPrefs::UseFile(file);
+        tt::PlayerPrefs::UseFile(scratch_ / "prefs.sqlite");
         auto* audio = tt::GameObject::Create("MiniGameAudio").AddComponent<Audio_Controller>();
         (void)audio;
         Frame();
@@ -25,6 +23,7 @@ protected:
     void Wait(double seconds) {
         for (double t = 0.0; t < seconds; t += 1.0 / 60.0) Frame();
     }
+    tt_test::ScratchFolder scratch_{"minigames_test"};
     tt::LogCapture log;
 };
 

@@ -15,17 +15,14 @@
 #include "game/ui/ui_builder.h"
 #include "game/ui/ui_controller.h"
 #include "tests/engine/ui/ui_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace game_test {
 
 class MenuFixture : public tt::testing::UiFixture {
 protected:
     MenuFixture() {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::path(testing::TempDir()) /
-              ("menus_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        dir = scratch_.path();
         tt::PlayerPrefs::UseFile(dir / tt::PREFS_FILE_NAME);
         game::OptionSettings::Reload();
         game::UserData::Load(true);
@@ -44,6 +41,7 @@ protected:
         Tap(object->GetComponent<tt::RectTransform>()->ScreenCenter());
     }
 
+    tt_test::ScratchFolder scratch_{"menus"};
     std::filesystem::path dir;
     game::UiRefs ui;
     std::vector<std::string> drawing;

@@ -2,7 +2,6 @@
 // levels, a stuck run, and the scripted level 1 with its screenshots.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <string>
 
 #include "engine/storage/png_codec.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -51,14 +51,11 @@ size_t Count(const std::string& text, const std::string& needle) {
 class DrawingRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_drawing_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
     std::string Data() const { return " --data-dir " + (dir / "data").string(); }
 
+    tt_test::ScratchFolder scratch_{"tracetint_drawing"};
     fs::path dir;
 };
 

@@ -1,7 +1,6 @@
 // Runs the real tracetint binary headless: a gallery picture left after two areas and resumed,
 // a picture played to its win panel, an unknown picture id, and the pen list.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "engine/storage/png_codec.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -20,12 +20,8 @@ const std::string CONTENT = std::string(TT_BINARY_DIR) + "/content";
 class GalleryRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_gallery_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     tt::testing::ProcessResult Run(std::vector<std::string> arguments) {
         std::vector<std::string> command{TRACETINT, "--headless", "--fixed-dt", "0.0333", "--seed", "1",
@@ -44,6 +40,7 @@ protected:
         return at == std::string::npos ? std::string() : profile.substr(at, profile.find('}', at) - at + 1);
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_gallery"};
     fs::path dir;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,12 +19,8 @@ const std::string TRACETINT = std::string(TT_BINARY_DIR) + "/bin/tracetint";
 class MenusRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_menus_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path Write(const std::string& name, const std::string& text) {
         const fs::path file = dir / name;
@@ -42,6 +39,7 @@ protected:
         return output.find(text) != std::string::npos;
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_menus"};
     fs::path dir;
 };
 

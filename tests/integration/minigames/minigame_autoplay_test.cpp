@@ -1,7 +1,6 @@
 // Runs the real tracetint binary with the mini-game bots: wins are saved, the quiz resumes after a
 // relaunch, and a wrong move only plays the failure sound.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -20,14 +20,10 @@ const std::string CONTENT = std::string(TT_BINARY_DIR) + "/content";
 class MiniGameAutoplay : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("tracetint_minigames_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = scratch_.path();
         // A first launch stays on the menu with the mini-game tabs shown.
         std::ofstream(data / "remote.json") << R"({"modetesting": 2})";
     }
-    void TearDown() override { fs::remove_all(data); }
 
     // A bot run from the start of the game (loading screen, main menu, the mini-game's tab); game time
     // runs three times faster per frame than usual to keep the test short.
@@ -53,6 +49,7 @@ protected:
         return sounds;
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_minigames"};
     fs::path data;
 };
 

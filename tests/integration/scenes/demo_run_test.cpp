@@ -1,7 +1,6 @@
 // Runs the real tracetint binary headless: the scripted demo, bad scripts, and stopping on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +11,7 @@
 
 #include "engine/storage/png_codec.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -31,17 +31,14 @@ ProcessResult RunTracetint(std::vector<std::string> arguments) {
 class DemoRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_demo_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
     std::vector<std::string> Run(std::vector<std::string> arguments) const {
         arguments.insert(arguments.end(), {"--data-dir", (dir / "data").string()});
         return arguments;
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_demo"};
     fs::path dir;
 };
 

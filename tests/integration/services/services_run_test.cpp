@@ -11,6 +11,7 @@
 
 #include "engine/storage/prefs_store.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,12 +22,9 @@ const std::string TRACETINT = std::string(TT_BINARY_DIR) + "/bin/tracetint";
 class ServicesRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_services_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = scratch_.path();
         fs::create_directories(dir / "data");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     fs::path Write(const std::string& name, const std::string& text) {
         const fs::path file = dir / name;
@@ -62,6 +60,7 @@ protected:
         return store ? store->GetString(key) : "";
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_services"};
     fs::path dir;
 };
 

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -190,10 +190,10 @@ TEST(LineArtTest, LinesUnderHigherAreasAreHidden) {
       {"name": "low", "decor": true, "colors": ["red", "blue", "pink"], "rect": [0, 0, 20, 20]},
       {"name": "high", "decor": true, "order": 1, "colors": ["red", "blue", "pink"], "rect": [15, 5, 30, 15]}]})");
     const tools::Bounds bounds{{-5, -5}, {35, 25}};
-    const std::string path = std::filesystem::temp_directory_path() / ("contenttool_lines_" + std::to_string(::getpid()) + ".svg");
+    const tt_test::ScratchFolder scratch("contenttool_lines");
+    const std::string path = scratch / "lines.svg";
     std::ofstream(path) << tools::LineArtSvg(picture, bounds, 4.0f);
     const auto result = tools::RasterizeSvgFile(path, {});
-    std::filesystem::remove(path);
     ASSERT_TRUE(result.image) << result.error;
     auto alphaAt = [&](float x, float y) {  // world point -> pixel (y up)
         const int px = static_cast<int>((x - bounds.low.x) * 4), py = static_cast<int>((bounds.high.y - y) * 4);

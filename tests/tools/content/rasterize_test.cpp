@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 #include "tests/support/run_process.h"
 #include "tools/content/png_writer.h"
 #include "tools/content/svg_rasterizer.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,11 +18,8 @@ namespace fs = std::filesystem;
 class RasterizeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("contenttool_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::string Write(const std::string& name, const std::string& text) {
         const fs::path path = dir / name;
@@ -30,6 +27,7 @@ protected:
         return path.string();
     }
 
+    tt_test::ScratchFolder scratch_{"contenttool"};
     fs::path dir;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/storage/storage_paths.h"
 #include "game/drawing/level_catalogue.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace preview {
 namespace {
@@ -28,7 +29,8 @@ TEST(LevelPreview, DrawsTheFinishedPictureAndWrapsLikeTheGame) {
     const fs::path content = fs::path(TT_BINARY_DIR) / "content";
     if (!fs::exists(content / "drawing/catalogue.json")) GTEST_SKIP() << "content not built";
     tt::SetContentRoot(content.string());
-    const fs::path out = fs::temp_directory_path() / ("tt_preview_" + std::to_string(::getpid()));
+    const tt_test::ScratchFolder scratch("tt_preview");
+    const fs::path out = scratch / "out";
     std::string error;
     const auto catalogue =
         game::ParseLevelCatalogue(*tt::ReadTextFile(content / game::CATALOGUE_PATH), error);
@@ -54,13 +56,13 @@ TEST(LevelPreview, DrawsTheFinishedPictureAndWrapsLikeTheGame) {
     EXPECT_TRUE(wrapped->rgba == first->rgba) << "level " << levels + 1 << " should show level 1 again";
 
     EXPECT_NE(RunLevelPreview({0, "no-such-picture", out.string()}), 0);
-    fs::remove_all(out);
 }
 
 TEST(LevelPreview, TheToolFindsTheBuiltContentAndRefusesBadRequests) {
     const fs::path content = fs::path(TT_BINARY_DIR) / "content";
     if (!fs::exists(content / "drawing/catalogue.json")) GTEST_SKIP() << "content not built";
-    const fs::path out = fs::temp_directory_path() / ("tt_preview_tool_" + std::to_string(::getpid()));
+    const tt_test::ScratchFolder scratch("tt_preview_tool");
+    const fs::path out = scratch / "out";
     const auto run =
         tt::testing::RunProcess({TOOL, "--level", "2", "--out", out.string()}, {.separateStderr = true});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
