@@ -8,41 +8,22 @@ set -euo pipefail
 tracetint="$1"
 content="$2"
 
-for tool in Xvfb xdotool import convert; do
+for tool in import convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed: skipped"
         exit 77
     fi
 done
 
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_common.sh"
 
-wait_for() {  # wait_for <seconds> <command...>
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        if ((SECONDS >= deadline)); then return 1; fi
-        sleep 0.2
-    done
-}
 fail() {
     echo "$1"
     cat "$work/game.log"
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 SDL_AUDIODRIVER=dummy "$tracetint" --data-dir "$work/data" --content-dir "$content" --log-level debug \
     >"$work/game.log" 2>&1 &
