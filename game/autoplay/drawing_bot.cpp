@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/autoplay/autoplay_registry.h"
 #include "game/autoplay/common_screens.h"
+#include "game/autoplay/ui_touch.h"
 #include "game/core/user_data.h"
 #include "game/drawing/flow/script.h"
 #include "game/drawing/flow/stage_rules.h"
@@ -55,7 +56,7 @@ public:
             if (script->levelInstance && !leftLevel_) context.Finish();
             return;
         }
-        if (tt::Time::time() < nextTapTime_) return;
+        if (tapper_.Waiting()) return;
         // On the menu: the drawing page's play button starts the level.
         if (!script->levelInstance && TapButton(context, ui_names::PLAY_BUTTON) != Tap::None) return;
         if (!script->levelInstance || !script->pencilInstance) return;
@@ -108,24 +109,9 @@ public:
     }
 
 private:
-    enum class Tap { None, Lifted, Tapped };
+    using Tap = Tapper::Tap;
 
-    // Taps the element if it can be tapped; a finger still down is lifted first, so that the
-    // tap is a press of its own.
-    Tap TapButton(Context& context, const char* name) {
-        const auto centre = TappableCentre(name);
-        if (!centre) return Tap::None;
-        Finger& finger = context.finger();
-        if (finger.IsDown()) {
-            finger.Up();
-            return Tap::Lifted;
-        }
-        spdlog::info("Autoplay taps \"{}\"", name);
-        finger.Tap(*centre);
-        nextTapTime_ = tt::Time::time() + TAP_PAUSE;
-        context.Progress();
-        return Tap::Tapped;
-    }
+    Tap TapButton(Context& context, const char* name) { return tapper_.TapOn(context, name); }
 
     // The accurate colour glows; a child would pick it.
     static std::optional<int> ColourToChoose() {
@@ -229,7 +215,7 @@ private:
     int seenLevel_ = 0;
     float lastDrawn_ = 0.0f;
     size_t lastUncovered_ = 0;
-    float nextTapTime_ = 0.0f;
+    Tapper tapper_{TAP_PAUSE};
     struct Recent {
         float remaining, step;
     };

@@ -29,7 +29,7 @@ Tapper::Tap Tapper::TapOn(Context& context, const std::string& name) {
     }
     spdlog::info("Autoplay taps \"{}\"", name);
     finger.Tap(*centre);
-    next_ = tt::Time::time() + PAUSE;
+    next_ = tt::Time::time() + pause_;
     context.Progress();
     return Tap::Tapped;
 }

@@ -19,6 +19,8 @@ class Tapper {
 public:
     static constexpr float PAUSE = 0.4f;  // seconds for the screen to answer a tap (fades, slides)
 
+    explicit Tapper(float pause = PAUSE) : pause_(pause) {}
+
     enum class Tap { None, Lifted, Tapped };
     // Taps the element when it can be tapped; a finger still down is lifted first, so that the tap
     // is a press of its own (tap again on a later frame).
@@ -26,6 +28,7 @@ public:
     bool Waiting() const;
 
 private:
+    float pause_;
     float next_ = 0.0f;
 };
 

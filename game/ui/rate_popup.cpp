@@ -4,6 +4,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/core/user_data.h"
 #include "game/ui/store_review.h"
+#include "game/ui/widgets/popup_tweens.h"
 
 namespace game {
 
@@ -87,19 +88,8 @@ bool RatePopup::Close() {
     fade_.Kill();
     slide_.Kill();
     if (onClosed) onClosed();
-    tt::Handle<tt::GameObject> self(&gameObject());
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        group->alpha = 1.0f;
-        fade_ = tt::Fade(*group, 0.0f, FADE_SECONDS).OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
-    } else {
-        gameObject().SetActive(false);
-    }
-    if (tt::RectTransform* rect = rectTransform.Get()) {
-        rect->anchoredPosition = shownPosition;
-        slide_ = tt::AnchorPosTo(*rect, hiddenPosition, FADE_SECONDS);
-    }
+    SlideOutAndHide(gameObject(), canvasGroup.Get(), rectTransform.Get(), shownPosition, hiddenPosition, FADE_SECONDS,
+                    fade_, slide_);
     return true;
 }
 

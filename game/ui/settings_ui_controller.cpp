@@ -8,6 +8,7 @@
 #include "game/audio/audio_master.h"
 #include "game/core/option_settings.h"
 #include "game/core/user_data.h"
+#include "game/ui/widgets/popup_tweens.h"
 
 namespace game {
 
@@ -62,19 +63,8 @@ bool SettingsUIController::Close() {
     AdsUtility::OnMenuScreenClosed();
     fade_.Kill();
     slide_.Kill();
-    tt::Handle<tt::GameObject> self(&gameObject());
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        group->alpha = 1.0f;
-        fade_ = tt::Fade(*group, 0.0f, FADE_SECONDS).OnComplete([self] {
-            if (self) self->SetActive(false);
-        });
-    } else {
-        gameObject().SetActive(false);
-    }
-    if (tt::RectTransform* rect = rectTransform.Get()) {
-        rect->anchoredPosition = shownPosition;
-        slide_ = tt::AnchorPosTo(*rect, hiddenPosition, FADE_SECONDS);
-    }
+    SlideOutAndHide(gameObject(), canvasGroup.Get(), rectTransform.Get(), shownPosition, hiddenPosition, FADE_SECONDS,
+                    fade_, slide_);
     return true;
 }
 

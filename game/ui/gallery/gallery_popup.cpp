@@ -8,6 +8,7 @@
 #include "game/core/events.h"
 #include "game/core/stat_extension.h"
 #include "game/core/user_data.h"
+#include "game/ui/widgets/popup_tweens.h"
 
 namespace game {
 
@@ -78,27 +79,16 @@ void GalleryPopup::Show() {
     gameObject().SetActive(true);
     InitGalleryPopup();
     canClose = false;
-    fade_.Kill();
-    slide_.Kill();
-    penSetFade_.Kill();
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        group->alpha = 0.0f;
-        fade_ = tt::Fade(*group, 1.0f, FADE_SECONDS);
-    }
     tt::Handle<GalleryPopup> self(this);
-    if (tt::RectTransform* rect = rectTransform.Get()) {
-        rect->anchoredPosition = hiddenPosition;
-        slide_ = tt::AnchorPosTo(*rect, shownPosition, SLIDE_SECONDS)
-                     .SetDelay(SLIDE_DELAY)
-                     .SetEase(tt::Ease::OutQuad)
-                     .OnComplete([self] { if (self) self->canClose = true; });
-    } else {
-        canClose = true;
-    }
-    if (tt::CanvasGroup* penSet = penSetCanvasGroup.Get()) {
-        penSet->alpha = 0.0f;
-        penSetFade_ = tt::Fade(*penSet, 1.0f, SLIDE_SECONDS).SetDelay(SLIDE_DELAY);
-    }
+    PlaySlideIn({.group = canvasGroup.Get(),
+                 .card = rectTransform.Get(),
+                 .lateGroup = penSetCanvasGroup.Get(),
+                 .hidden = hiddenPosition,
+                 .shown = shownPosition,
+                 .fadeSeconds = FADE_SECONDS,
+                 .slideSeconds = SLIDE_SECONDS,
+                 .slideDelay = SLIDE_DELAY},
+                fade_, slide_, penSetFade_, [self] { if (self) self->canClose = true; });
 }
 
 bool GalleryPopup::Close() {

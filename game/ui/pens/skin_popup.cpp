@@ -1,10 +1,10 @@
 #include "game/ui/pens/skin_popup.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/ui_tweens.h"
 #include "game/analytics/app_event_tracker.h"
 #include "game/core/events.h"
 #include "game/core/user_data.h"
+#include "game/ui/widgets/popup_tweens.h"
 
 namespace game {
 
@@ -56,27 +56,16 @@ void SkinPopup::Show() {
     gameObject().SetActive(true);
     InitSkinPopup();
     canClose = false;
-    fade_.Kill();
-    slide_.Kill();
-    penSetFade_.Kill();
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        group->alpha = 0.0f;
-        fade_ = tt::Fade(*group, 1.0f, FADE_SECONDS);
-    }
     tt::Handle<SkinPopup> self(this);
-    if (tt::RectTransform* rect = rectTransform.Get()) {
-        rect->anchoredPosition = hiddenPosition;
-        slide_ = tt::AnchorPosTo(*rect, shownPosition, SLIDE_SECONDS)
-                     .SetDelay(SLIDE_DELAY)
-                     .SetEase(tt::Ease::OutQuad)
-                     .OnComplete([self] { if (self) self->canClose = true; });
-    } else {
-        canClose = true;
-    }
-    if (tt::CanvasGroup* penSet = penSetCanvasGroup.Get()) {
-        penSet->alpha = 0.0f;
-        penSetFade_ = tt::Fade(*penSet, 1.0f, SLIDE_SECONDS).SetDelay(SLIDE_DELAY);
-    }
+    PlaySlideIn({.group = canvasGroup.Get(),
+                 .card = rectTransform.Get(),
+                 .lateGroup = penSetCanvasGroup.Get(),
+                 .hidden = hiddenPosition,
+                 .shown = shownPosition,
+                 .fadeSeconds = FADE_SECONDS,
+                 .slideSeconds = SLIDE_SECONDS,
+                 .slideDelay = SLIDE_DELAY},
+                fade_, slide_, penSetFade_, [self] { if (self) self->canClose = true; });
 }
 
 bool SkinPopup::Close() {
@@ -84,12 +73,7 @@ bool SkinPopup::Close() {
     if (!canClose) return false;
     canClose = false;
     fade_.Kill();
-    tt::Handle<tt::GameObject> object(&gameObject());
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        fade_ = tt::Fade(*group, 0.0f, FADE_SECONDS).OnComplete([object] { if (object) object->SetActive(false); });
-    } else {
-        gameObject().SetActive(false);
-    }
+    FadeOutAndHide(gameObject(), canvasGroup.Get(), FADE_SECONDS, fade_);
     return true;
 }
 

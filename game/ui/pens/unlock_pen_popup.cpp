@@ -9,6 +9,7 @@
 #include "game/core/stat_extension.h"
 #include "game/core/user_data.h"
 #include "game/ui/pens/pencil_skin.h"
+#include "game/ui/widgets/popup_tweens.h"
 
 namespace game {
 
@@ -186,12 +187,7 @@ bool UnlockPenPopup::Close() {
     if (!canClose) return false;
     canClose = false;
     fade_.Kill();
-    tt::Handle<tt::GameObject> object(&gameObject());
-    if (tt::CanvasGroup* group = canvasGroup.Get()) {
-        fade_ = tt::Fade(*group, 0.0f, FADE_SECONDS).OnComplete([object] { if (object) object->SetActive(false); });
-    } else {
-        gameObject().SetActive(false);
-    }
+    FadeOutAndHide(gameObject(), canvasGroup.Get(), FADE_SECONDS, fade_);
     StatExtension::NotifyEventCloseUnlockPen();
     return true;
 }

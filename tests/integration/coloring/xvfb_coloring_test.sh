@@ -7,39 +7,15 @@ set -euo pipefail
 tracetint="$1"
 content="$2"
 
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-    echo "Xvfb or xdotool is not installed: skipped"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_common.sh"
 
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-wait_for() {  # wait_for <seconds> <command...>
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        if ((SECONDS >= deadline)); then return 1; fi
-        sleep 0.2
-    done
-}
 fail() {
     echo "$1"
     cat "$work/game.log"
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1280x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb
 
 SDL_AUDIODRIVER=dummy "$tracetint" --scene coloring --data-dir "$work/data" --content-dir "$content" \
     >"$work/game.log" 2>&1 &
