@@ -24,6 +24,7 @@
 #include "game/coloring/region_params.h"
 #include "game/core/events.h"
 #include "tests/game/coloring/test_pictures.h"
+#include "tests/support/scratch_folder.h"
 
 namespace coloring_test {
 
@@ -44,9 +45,7 @@ protected:
     static inline const std::vector<std::string> FINISHED = std::vector<std::string>(8, "rrrrbbbbggg");
 
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tt_coloring_flow_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
+        root = scratch_.path();
         tt::SetDataDir(root / "data");
         tt::SetContentRoot((root / "content").string());
         WritePicture(1, true);
@@ -129,6 +128,7 @@ protected:
         return count;
     }
 
+    tt_test::ScratchFolder scratch_{"tt_coloring_flow"};
     fs::path root;
     tt::NullRenderDevice device;
     tt::LogCapture log;

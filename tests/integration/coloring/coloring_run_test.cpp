@@ -23,6 +23,7 @@
 #include "game/coloring/flow/save_file_json.h"
 #include "game/coloring/sprite_data.h"
 #include "tests/support/run_process.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ const std::string CONTENT = std::string(TT_BINARY_DIR) + "/content";
 class ColoringRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tracetint_coloring_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = scratch_.path();
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Starts tracetint with its output on a pipe; returns the pid.
     pid_t Start(const std::vector<std::string>& arguments, int& output) {
@@ -65,6 +62,7 @@ protected:
         return pid;
     }
 
+    tt_test::ScratchFolder scratch_{"tracetint_coloring"};
     fs::path dir;
 };
 
