@@ -75,7 +75,7 @@ int RunApp(const AppOptions& options, const SceneSetup& setup) {
 
     std::string error;
     auto gl = GlSession::Create(
-        {.width = options.windowWidth, .height = options.windowHeight, .headless = options.headless}, error);
+        {.width = options.windowSize.first, .height = options.windowSize.second, .headless = options.headless}, error);
     if (!gl) {
         std::fprintf(stderr, "tracetint: %s\n", error.c_str());
         return EXIT_STARTUP_FAILED;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <limits>
 #include <map>
+#include <vector>
 
 namespace tt {
 
@@ -18,6 +19,13 @@ void AddAppOptions(CLI::App& cli, AppOptions& options) {
     cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for the script's screenshots");
     cli.add_option("--data-dir", options.dataDir, "Writable data folder");
     cli.add_option("--content-dir", options.contentDir, "Read-only content folder");
+    cli.add_option_function<std::vector<int>>(
+           "--window-size",
+           [&options](const std::vector<int>& size) { options.windowSize = {size[0], size[1]}; },
+           "Window (or offscreen) size in pixels, e.g. 540x960")
+        ->expected(2)
+        ->delimiter('x')
+        ->check(CLI::Range(64, 8192));
     const std::map<std::string, spdlog::level::level_enum> levels{{"trace", spdlog::level::trace},
                                                                   {"debug", spdlog::level::debug},
                                                                   {"info", spdlog::level::info},

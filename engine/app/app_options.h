@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace CLI {
 class App;
@@ -22,14 +23,13 @@ struct AppOptions {
     std::string dataDir;
     std::string contentDir;
     spdlog::level::level_enum logLevel = spdlog::level::info;
-    int windowWidth = 540;
-    int windowHeight = 960;
+    std::pair<int, int> windowSize{540, 960};  // a phone's 9:16; small sizes make profiling runs cheap
 
     double frameStep() const { return fixedDt > 0.0 ? fixedDt : (headless ? 1.0 / 60.0 : 0.0); }
 };
 
 // Registers --headless, --frames, --fixed-dt, --seed, --script, --screenshot-dir, --data-dir,
-// --content-dir and --log-level on `cli`, writing into `options`.
+// --content-dir, --window-size and --log-level on `cli`, writing into `options`.
 void AddAppOptions(CLI::App& cli, AppOptions& options);
 
 }  // namespace tt

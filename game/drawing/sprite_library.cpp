@@ -16,7 +16,10 @@ bool SpriteLibrary::Exists(const std::string& path) {
 }
 
 std::shared_ptr<tt::Sprite> SpriteLibrary::Get(const std::string& path) {
-    if (const auto found = sprites_.find(path); found != sprites_.end()) return found->second;
+    if (const auto found = sprites_.find(path); found != sprites_.end()) {
+        if (auto held = found->second.lock()) return held;
+    }
+    if (unreadable_.contains(path)) return nullptr;
     std::shared_ptr<tt::Sprite> sprite;
     std::string error = "not under the content root";
     if (const auto file = tt::JoinUnder(tt::ContentFolder(), path)) {
@@ -32,7 +35,11 @@ std::shared_ptr<tt::Sprite> SpriteLibrary::Get(const std::string& path) {
             sprite = tt::Sprite::Create(texture, {}, {0.5f, 0.5f}, PIXELS_PER_UNIT);
         }
     }
-    if (!sprite) tt::log::Warn("Sprite \"{}\" could not be loaded: {}", path, error);
+    if (!sprite) {
+        tt::log::Warn("Sprite \"{}\" could not be loaded: {}", path, error);
+        unreadable_.insert(path);
+        return nullptr;
+    }
     sprites_[path] = sprite;
     return sprite;
 }
