@@ -4,6 +4,10 @@
 //   - loading the next level: teardown of the finished level and the build of the next one from the
 //     window, as main-thread CPU of the frames it takes.
 // Usage: drawing_flow_bench [CONTENT_DIR] [LEVELS]   (default: the build's content, 8 levels)
+//
+// Instructions per scribbling frame (600 frames a level) under callgrind:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*ScribbleFrame*' \
+//     build/bin/drawing_flow_bench build/content 1      then: Ir total / 600
 #include <time.h>
 
 #include <algorithm>
@@ -54,6 +58,12 @@ struct Runner {
         return ThreadMs() - start;
     }
 };
+
+// Its own function so that callgrind can collect exactly these frames.
+[[gnu::noinline]] double ScribbleFrame(Runner& run, glm::vec2 at) {
+    tt::Input::InjectTouchMove(FINGER, at);
+    return run.Frame();
+}
 
 double Percentile(std::vector<double> values, double p) {
     if (values.empty()) return 0.0;
@@ -127,8 +137,8 @@ int main(int argc, char** argv) {
             run.Frame();
             for (int i = 0; i < SCRIBBLE_FRAMES; ++i) {
                 const float angle = static_cast<float>(i) * 0.2f;
-                tt::Input::InjectTouchMove(FINGER, centre + glm::vec2(std::cos(angle), std::sin(angle * 0.7f)) * 60.0f);
-                scribble.push_back(run.Frame());
+                scribble.push_back(
+                    ScribbleFrame(run, centre + glm::vec2(std::cos(angle), std::sin(angle * 0.7f)) * 60.0f));
             }
             tt::Input::InjectTouchUp(FINGER, centre);
             run.Frame();

@@ -34,6 +34,7 @@ bool GameObject::Attach(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.gameObject_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     engine_->lifecycle().Register(added);
     engine_->lifecycle().SyncComponent(added);
     return true;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,13 +52,28 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsExpired()) return t;
-        return nullptr;
+        // Layout and drawing ask this of every object every frame, and a dynamic_cast that fails walks
+        // whole class hierarchies comparing type names: each type's answer is kept until the list of
+        // components changes.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& known : lookups_) {
+            if (known.type != type) continue;
+            return known.component && !known.component->IsExpired() ? static_cast<T*>(known.found) : nullptr;
+        }
+        Lookup lookup{type, nullptr, nullptr};
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsExpired()) {
+                lookup = {type, c.get(), t};
+                break;
+            }
+        }
+        lookups_.push_back(lookup);
+        return static_cast<T*>(lookup.found);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (!GetComponent<T>()) return found;  // the usual answer, and a remembered one
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsExpired()) found.push_back(t);
         return found;
@@ -112,6 +128,13 @@ private:
     bool activeInHierarchy_ = true;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    // GetComponent's answers: the component found for a type (or none) and the same pointer as that type.
+    struct Lookup {
+        const std::type_info* type;
+        const Component* component;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 // Destroys the object (with its children) or the component at the end of the current frame:

@@ -225,6 +225,7 @@ void LifecycleDriver::DestroyComponentNow(Component& c) {
     if (it == owned.end()) return;
     componentGraveyard_.push_back(std::move(*it));
     owned.erase(it);
+    c.gameObject().lookups_.clear();
 }
 
 void LifecycleDriver::EndOfFrame() {

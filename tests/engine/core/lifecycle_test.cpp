@@ -241,5 +241,24 @@ TEST_F(LifecycleTest, ComponentSearchesRespectActivity) {
     EXPECT_EQ(FindObjectOfType<Marker>(true), marker);
 }
 
+// GetComponent remembers its answers: adding and destroying components must change them.
+struct Base : Component {};
+struct Derived : Base {};
+TEST_F(LifecycleTest, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    GameObject& object = GameObject::Create("Object");
+    EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+    Derived* first = object.AddComponent<Derived>();
+    Base* second = object.AddComponent<Base>();
+    EXPECT_EQ(object.GetComponent<Base>(), first);
+    EXPECT_EQ(object.GetComponent<Derived>(), first);
+
+    Destroy(*first);
+    EXPECT_EQ(object.GetComponent<Base>(), first);  // until the end of the frame
+    engine.Tick(0.016);
+    EXPECT_EQ(object.GetComponent<Base>(), second);
+    EXPECT_EQ(object.GetComponent<Derived>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Transform>(), &object.transform());
+}
+
 }  // namespace
 }  // namespace tt::test
