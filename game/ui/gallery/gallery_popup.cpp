@@ -36,10 +36,8 @@ GalleryData* GalleryPopup::FindData(const std::string& id) {
 }
 
 void GalleryPopup::Awake() {
-    if (!canvasGroup) canvasGroup = GetComponent<tt::CanvasGroup>();
+    SlideUpPopup::Awake();
     if (!canvasUIGallery) canvasUIGallery = canvasGroup;
-    if (tt::RectTransform* rect = rectTransform.Get()) shownPosition = rect->anchoredPosition;
-    hiddenPosition = shownPosition + glm::vec2(0.0f, HIDDEN_OFFSET_Y);
 }
 
 void GalleryPopup::OnEnable() {
@@ -78,17 +76,7 @@ void GalleryPopup::Show() {
     AppEventTracker::PushEvent_ClickButton(Level(), "gameplay", "gallery");
     gameObject().SetActive(true);
     InitGalleryPopup();
-    canClose = false;
-    tt::Handle<GalleryPopup> self(this);
-    PlaySlideIn({.group = canvasGroup.Get(),
-                 .card = rectTransform.Get(),
-                 .lateGroup = penSetCanvasGroup.Get(),
-                 .hidden = hiddenPosition,
-                 .shown = shownPosition,
-                 .fadeSeconds = FADE_SECONDS,
-                 .slideSeconds = SLIDE_SECONDS,
-                 .slideDelay = SLIDE_DELAY},
-                fade_, slide_, penSetFade_, [self] { if (self) self->canClose = true; });
+    SlideIn();
 }
 
 bool GalleryPopup::Close() {

@@ -8,34 +8,21 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/user_records.h"
 #include "game/ui/gallery/gallery_item_frame.h"
 #include "game/ui/gallery/level_gallery_ui_collection.h"
+#include "game/ui/widgets/slide_up_popup.h"
 
 namespace game {
 
-class GalleryPopup : public tt::Component {
+class GalleryPopup : public SlideUpPopup {
 public:
-    static constexpr float FADE_SECONDS = 0.25f;
-    static constexpr float SLIDE_DELAY = 0.25f;
-    static constexpr float SLIDE_SECONDS = 0.45f;
-    static constexpr float HIDDEN_OFFSET_Y = -220.0f;
-
-    tt::Handle<tt::CanvasGroup> canvasGroup;        // the popup (defaults to its own)
-    tt::Handle<tt::CanvasGroup> penSetCanvasGroup;  // decoration faded in with it
-    tt::Handle<tt::RectTransform> rectTransform;    // the card that slides up
-    bool canClose = false;
     bool canCloseDone = false;
-    glm::vec2 shownPosition{0.0f}, hiddenPosition{0.0f};
     tt::Handle<tt::GameObject> canvasUIMain;     // the drawing HUD's top bar, hidden during a picture
     tt::Handle<tt::CanvasGroup> canvasUIGallery;  // the gallery screen (defaults to the popup)
     tt::Handle<tt::GameObject> galleryTopBar;    // shown while a picture is played
@@ -78,7 +65,7 @@ private:
     void HidePanelDone();
 
     bool initialized_ = false;
-    tt::Tween fade_, slide_, penSetFade_, doneFade_, doneScale_, doneShake_, chooseFade_;
+    tt::Tween doneFade_, doneScale_, doneShake_, chooseFade_;
 };
 
 }  // namespace game

@@ -12,12 +12,6 @@ namespace {
 int Level() { return UserData::Current().level; }
 }  // namespace
 
-void SkinPopup::Awake() {
-    if (!canvasGroup) canvasGroup = GetComponent<tt::CanvasGroup>();
-    if (tt::RectTransform* rect = rectTransform.Get()) shownPosition = rect->anchoredPosition;
-    hiddenPosition = shownPosition + glm::vec2(0.0f, HIDDEN_OFFSET_Y);
-}
-
 void SkinPopup::OnEnable() {
     if (initialized_) return;
     initialized_ = true;
@@ -55,17 +49,7 @@ void SkinPopup::Show() {
     AppEventTracker::PushEvent_ClickButton(Level(), "gameplay", "pen_skin");
     gameObject().SetActive(true);
     InitSkinPopup();
-    canClose = false;
-    tt::Handle<SkinPopup> self(this);
-    PlaySlideIn({.group = canvasGroup.Get(),
-                 .card = rectTransform.Get(),
-                 .lateGroup = penSetCanvasGroup.Get(),
-                 .hidden = hiddenPosition,
-                 .shown = shownPosition,
-                 .fadeSeconds = FADE_SECONDS,
-                 .slideSeconds = SLIDE_SECONDS,
-                 .slideDelay = SLIDE_DELAY},
-                fade_, slide_, penSetFade_, [self] { if (self) self->canClose = true; });
+    SlideIn();
 }
 
 bool SkinPopup::Close() {

@@ -4,36 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include <glm/vec2.hpp>
-
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/core/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "game/ui/gallery/level_gallery_ui_collection.h"
 #include "game/ui/pens/pencil_skin.h"
+#include "game/ui/widgets/slide_up_popup.h"
 
 namespace game {
 
-class SkinPopup : public tt::Component {
+class SkinPopup : public SlideUpPopup {
 public:
-    static constexpr float FADE_SECONDS = 0.25f;
-    static constexpr float SLIDE_DELAY = 0.25f;
-    static constexpr float SLIDE_SECONDS = 0.45f;
-    static constexpr float HIDDEN_OFFSET_Y = -220.0f;
-
-    tt::Handle<tt::CanvasGroup> canvasGroup, penSetCanvasGroup;
-    tt::Handle<tt::RectTransform> rectTransform;
     std::shared_ptr<const LevelGalleryUICollection> levelGalleryUICollection;
     std::vector<tt::Handle<PencilSkin>> pencils;  // one per pen skin item, in item order
-    bool canClose = false;
-    glm::vec2 shownPosition{0.0f}, hiddenPosition{0.0f};
     tt::Handle<tt::Button> settingButton;
     tt::Handle<tt::Button> closeButton;
 
-    void Awake() override;
     void OnEnable() override;
 
     void Show();
@@ -44,7 +29,6 @@ public:
 
 private:
     bool initialized_ = false;
-    tt::Tween fade_, slide_, penSetFade_;
 };
 
 }  // namespace game
