@@ -6,8 +6,8 @@
 // Usage: drawing_flow_bench [CONTENT_DIR] [LEVELS]   (default: the build's content, 8 levels)
 //
 // Instructions per scribbling frame (600 frames a level) under callgrind:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*ScribbleFrame*' \
-//     build/bin/drawing_flow_bench build/content 1      then: Ir total / 600
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*ScribbleFrame*'
+//     build/bin/drawing_flow_bench build/content 1      (one command line; then Ir total / 600)
 #include <time.h>
 
 #include <algorithm>

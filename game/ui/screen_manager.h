@@ -24,17 +24,17 @@
 namespace game {
 
 struct ScreenHooks {
-    std::function<void()> show;
-    std::function<void()> hide;
-    std::function<void()> back;             // optional: what back does on this screen
-    tt::Handle<tt::CanvasGroup> inputGate;  // optional: switched off under a modal popup
+    std::function<void()> show{};
+    std::function<void()> hide{};
+    std::function<void()> back{};             // optional: what back does on this screen
+    tt::Handle<tt::CanvasGroup> inputGate{};  // optional: switched off under a modal popup
 };
 
 struct PopupHooks {
-    std::function<void()> show;
+    std::function<void()> show{};
     // Starts closing; false when the popup refuses for now (still fading in), so it stays open.
-    std::function<bool()> close;
-    tt::Handle<tt::CanvasGroup> inputGate;
+    std::function<bool()> close{};
+    tt::Handle<tt::CanvasGroup> inputGate{};
     bool modal = true;
 };
 

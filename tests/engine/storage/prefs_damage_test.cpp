@@ -88,9 +88,13 @@ TEST(PrefsDamage, ATruncatedStoreIsKeptAsideAndEveryReadableRowIsRecovered) {
             ASSERT_TRUE(key.starts_with("xkey")) << key;
             EXPECT_EQ(value, tt::PrefValue(std::string(60, 'a' + (std::stoi(key.substr(4)) - 1000) % 26)));
         }
-        if (readable) EXPECT_EQ(store->GetString("user_data"), Profile());
+        if (readable) {
+            EXPECT_EQ(store->GetString("user_data"), Profile());
+        }
         // The profile's page (among the first) is whole from here on: it must never be lost.
-        if (cut >= size / 2) EXPECT_EQ(store->GetString("user_data"), Profile());
+        if (cut >= size / 2) {
+            EXPECT_EQ(store->GetString("user_data"), Profile());
+        }
         profileKept += store->HasKey("user_data");
         const std::size_t recovered = store->Entries().size();
         store.reset();

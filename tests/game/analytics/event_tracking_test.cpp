@@ -153,7 +153,9 @@ TEST_F(Tracking, AttributionSendsTokensAtTheirCountsAndRevenueRecords) {
     EXPECT_NE(lines[15].find(R"("revenue":0.004)"), std::string::npos);
     for (const auto& line : lines) {
         const auto record = nlohmann::json::parse(line);
-        if (record.contains("event")) EXPECT_EQ(record["event"].get<std::string>().size(), 6u);
+        if (record.contains("event")) {
+            EXPECT_EQ(record["event"].get<std::string>().size(), 6u);
+        }
     }
 }
 

@@ -149,7 +149,9 @@ TEST_F(RemoteConfigControlTest, FailedFetchesLogTheirReasonKeepValuesAndStillAnn
         const auto texts = log.texts();
         const std::size_t reasonLines = c.settings.source.empty() ? 0 : 1;
         ASSERT_EQ(texts.size(), 4u + reasonLines);
-        if (reasonLines) EXPECT_TRUE(texts[2].starts_with("Remote configuration not read: ")) << texts[2];
+        if (reasonLines) {
+            EXPECT_TRUE(texts[2].starts_with("Remote configuration not read: ")) << texts[2];
+        }
         EXPECT_EQ(texts[2 + reasonLines], c.logs[0]);
         EXPECT_TRUE(texts[3 + reasonLines].starts_with(c.logs[1])) << texts[3 + reasonLines];
         tt::DestroyImmediate(control->gameObject());

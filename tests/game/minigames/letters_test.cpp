@@ -27,7 +27,9 @@ TEST(Letters, WordsSplitIntoCodePointsAndBadUtf8IsRefused) {
     for (const Case& c : cases) {
         const auto letters = SplitLetters(c.word);
         ASSERT_EQ(letters.has_value(), c.valid) << c.word;
-        if (c.valid) EXPECT_EQ(*letters, c.letters) << c.word;
+        if (c.valid) {
+            EXPECT_EQ(*letters, c.letters) << c.word;
+        }
     }
 }
 

@@ -75,7 +75,9 @@ TEST_F(ServicesRunTest, NoIdentifierFromTheDeviceReachesAnyLogFile) {
     }
     EXPECT_EQ(run.output.find(canary), std::string::npos) << "nor the log";
     for (const auto& line : Lines("ads.jsonl"))
-        if (line.contains("personalised")) EXPECT_FALSE(line["personalised"].get<bool>());
+        if (line.contains("personalised")) {
+            EXPECT_FALSE(line["personalised"].get<bool>());
+        }
 }
 
 TEST_F(ServicesRunTest, APresetDeclineIsStoredAndTheGameGoesOnWithNonPersonalisedAds) {
@@ -120,8 +122,9 @@ TEST_F(ServicesRunTest, OfflineFromLevelTwoThePopupComesEveryCheckAndAgainAfterR
     EXPECT_EQ(shown, 2u) << run.output;
     const auto loads = Lines("ads.jsonl");
     for (const auto& line : loads)
-        if (line.value("callback", "") == "loaded")
+        if (line.value("callback", "") == "loaded") {
             EXPECT_GT(line["t"].get<double>(), 40.0) << "offline: no fill";
+        }
 }
 
 TEST_F(ServicesRunTest, WithoutAnalyticsTheRemoteConfigurationStillStarts) {
