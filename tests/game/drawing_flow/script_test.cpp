@@ -4,29 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "engine/assets/asset_loader_pump.h"
-#include "engine/core/engine.h"
-#include "engine/core/game_object.h"
 #include "engine/core/log_capture.h"
-#include "engine/input/input.h"
-#include "engine/render/screen.h"
-#include "engine/storage/player_prefs.h"
-#include "engine/storage/storage_paths.h"
-#include "engine/ui/canvas.h"
 #include "game/core/events.h"
 #include "game/core/stat_extension.h"
-#include "game/core/user_data.h"
-#include "game/ui/drawing_hud/drawing_hud_build.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/game/drawing_flow/drawing_world_fixture.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Two outlines; colour splines: one without area data, then areas A and B.
 constexpr const char* LEVEL_A = R"({
@@ -48,61 +34,20 @@ constexpr const char* LEVEL_B = R"({
      "colorAreaPoints": {"startPoint": [5, 5], "points": [[5, 5]]}}]
 })";
 
-class ScriptTest : public ::testing::Test {
+class ScriptTest : public DrawingWorldTest {
 protected:
+    ScriptTest() : DrawingWorldTest("tt_script") {}
     void SetUp() override {
-        root = scratch_.path();
-        fs::create_directories(root / "levels");
-        std::ofstream(root / "levels" / "a.json") << LEVEL_A;
-        std::ofstream(root / "levels" / "b.json") << LEVEL_B;
-        std::ofstream(root / "levels" / "broken.json") << "{ nope";
-        tt::SetContentRoot(root);
-        tt::PlayerPrefs::UseFile(root / tt::PREFS_FILE_NAME);
-        UserData::Load(true);
+        UseContent(
+            {{"levels/a.json", LEVEL_A}, {"levels/b.json", LEVEL_B}, {"levels/broken.json", "{ nope"}});
         UserData::Current().level = 1;
-        tt::Screen::SetSize(1080, 1920);
-        tt::Input::Reset();
-        tt::InstallAssetLoaderPump(engine);
-    }
-    void TearDown() override {
-        tt::Input::Reset();
-        fs::remove_all(root);
     }
 
     // The drawing world and HUD as the game scene wires them, over `levels`.
     Script& Build(std::vector<std::string> levels, bool withPen = true) {
-        tt::Scene& scene = engine.scenes().activeScene();
-        tt::GameObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.tag = "MainCamera";
-        cameraObject.transform().SetPosition({0, 0, -10});
-        auto* camera = cameraObject.AddComponent<tt::Camera>();
-        auto* motion = cameraObject.AddComponent<CameraMotion>();
-        motion->camera = camera;
-        tt::GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<tt::RectTransform>();
-        canvas.AddComponent<tt::Canvas>();
-        hud = &BuildDrawingHud(scene, canvas.transform(), [](const std::string&) { return nullptr; });
-        auto* store = scene.CreateObject("Store").AddComponent<DrawingLevelStore>();
         LevelCatalogue catalogue;
         catalogue.drawLevelRefs = std::move(levels);
-        store->SetCatalogue(catalogue);
-        auto* script = scene.CreateObject("DrawingController").AddComponent<Script>();
-        script->materials = std::make_shared<DrawingMaterials>(DrawingMaterials::Create());
-        script->sprites = std::make_shared<SpriteLibrary>();
-        script->mainCamera = camera;
-        script->cameraMotion = motion;
-        script->playUIController = hud;
-        script->levelStore = store;
-        if (withPen) script->pencilPrefabs.push_back(PenSkinData{.idPen = "normal"});
-        return *script;
-    }
-    void Frame(float dt = 1.0f / 60.0f) {
-        tt::Input::BeginFrame();
-        engine.Tick(dt);
-        tt::Input::EndFrame();
-    }
-    void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Frame();
+        return BuildWorld(std::move(catalogue), withPen);
     }
     // Pumps until the level is built (the window loads in the background).
     void WaitForLevel(Script& script) {
@@ -145,10 +90,6 @@ protected:
     }
 
     static constexpr std::int64_t FINGER = 7;
-    tt_test::ScratchFolder scratch_{"tt_script"};
-    fs::path root;
-    tt::Engine engine;
-    PlayUIController* hud = nullptr;
     bool down = false;
 };
 

@@ -5,29 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "engine/assets/asset_loader_pump.h"
-#include "engine/core/engine.h"
 #include "engine/core/log_capture.h"
-#include "engine/input/input.h"
-#include "engine/render/screen.h"
-#include "engine/storage/player_prefs.h"
-#include "engine/storage/storage_paths.h"
-#include "engine/ui/canvas.h"
 #include "game/core/events.h"
 #include "game/core/stat_extension.h"
-#include "game/core/user_data.h"
-#include "game/drawing/flow/script.h"
-#include "game/ui/drawing_hud/drawing_hud_build.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/game/drawing_flow/drawing_world_fixture.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* LEVEL = R"({
   "outlineSplines": [{"name": "o", "closed": false, "points": [[0, 0, "corner"], [20, 0, "corner"]]}],
@@ -46,48 +32,18 @@ constexpr const char* PICTURE = R"({
      "galleryAreaExtension": {"positionCameraFit": [15, 5], "targetOrthographicSize": 30}}]
 })";
 
-class GalleryPlayTest : public ::testing::Test {
+class GalleryPlayTest : public DrawingWorldTest {
 protected:
+    GalleryPlayTest() : DrawingWorldTest("tt_gallery_play") {}
     void SetUp() override {
-        root = scratch_.path();
-        fs::create_directories(root / "levels");
-        std::ofstream(root / "levels" / "a.json") << LEVEL;
-        std::ofstream(root / "levels" / "pic.json") << PICTURE;
-        std::ofstream(root / "levels" / "broken.json") << "{ nope";
-        tt::SetContentRoot(root);
-        tt::PlayerPrefs::UseFile(root / tt::PREFS_FILE_NAME);
-        UserData::Load(true);
-        tt::Screen::SetSize(1080, 1920);
-        tt::Input::Reset();
-        tt::InstallAssetLoaderPump(engine);
+        UseContent(
+            {{"levels/a.json", LEVEL}, {"levels/pic.json", PICTURE}, {"levels/broken.json", "{ nope"}});
         StatExtension::isDoneGallery = false;
-
-        tt::Scene& scene = engine.scenes().activeScene();
-        tt::GameObject& cameraObject = scene.CreateObject("Main Camera");
-        cameraObject.tag = "MainCamera";
-        cameraObject.transform().SetPosition({0, 0, -10});
-        camera = cameraObject.AddComponent<tt::Camera>();
-        auto* motion = cameraObject.AddComponent<CameraMotion>();
-        motion->camera = camera;
-        tt::GameObject& canvas = scene.CreateObject("Canvas");
-        canvas.AddComponent<tt::RectTransform>();
-        canvas.AddComponent<tt::Canvas>();
-        hud = &BuildDrawingHud(scene, canvas.transform(), [](const std::string&) { return nullptr; });
-        auto* store = scene.CreateObject("Store").AddComponent<DrawingLevelStore>();
         LevelCatalogue catalogue;
         catalogue.drawLevelRefs = {"levels/a.json"};
         catalogue.levelGalleryRefs = {{"pic", "levels/pic.json"}, {"broken", "levels/broken.json"}};
-        store->SetCatalogue(catalogue);
-        tt::GameObject& controller = scene.CreateObject("DrawingController");
-        script = controller.AddComponent<Script>();
-        script->materials = std::make_shared<DrawingMaterials>(DrawingMaterials::Create());
-        script->sprites = std::make_shared<SpriteLibrary>();
-        script->mainCamera = camera;
-        script->cameraMotion = motion;
-        script->playUIController = hud;
-        script->levelStore = store;
-        script->pencilPrefabs.push_back(PenSkinData{.idPen = "normal"});
-        play = controller.AddComponent<GalleryPlay>();
+        script = &BuildWorld(std::move(catalogue));
+        play = script->gameObject().AddComponent<GalleryPlay>();
         play->script = script;
         script->galleryPlay = play;
         play->playLoadingCurtain = [this](float) { ++curtainsDown; };
@@ -95,18 +51,6 @@ protected:
         play->onLoadFailed = [this] { ++failures; };
         UserData::Current().galleryDatas = {{.id = "pic"}};
         Frame();
-    }
-    void TearDown() override {
-        tt::Input::Reset();
-        fs::remove_all(root);
-    }
-    void Frame(float dt = 1.0f / 60.0f) {
-        tt::Input::BeginFrame();
-        engine.Tick(dt);
-        tt::Input::EndFrame();
-    }
-    void Frames(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Frame();
     }
     // Pumps until a level (or picture) is on screen and its play has started.
     void WaitFor(bool gallery) {
@@ -131,11 +75,6 @@ protected:
     }
     GalleryData& Entry() { return *GalleryPlay::FindData("pic"); }
 
-    tt_test::ScratchFolder scratch_{"tt_gallery_play"};
-    fs::path root;
-    tt::Engine engine;
-    tt::Camera* camera = nullptr;
-    PlayUIController* hud = nullptr;
     Script* script = nullptr;
     GalleryPlay* play = nullptr;
     int curtainsDown = 0, curtainsUp = 0, failures = 0;
