@@ -44,7 +44,8 @@ private:
 // A camera drawing into a phone-sized target and a level loader, as the coloring scene has them.
 class OpeningScene {
 public:
-    explicit OpeningScene(const std::filesystem::path& contentRoot) {
+    // Draws one empty frame, so that the screen and its target exist before a picture opens.
+    OpeningScene(const std::filesystem::path& contentRoot, tt::GlRenderDevice& device) {
         tt::GameObject& cameraObject = tt::GameObject::Create("Camera");
         cameraObject.tag = "MainCamera";
         cameraObject.AddComponent<tt::Camera>()->targetTexture = tt::RenderTexture::Create(SCREEN.x, SCREEN.y);
@@ -53,7 +54,7 @@ public:
         listener_ = game::EventController::Instance().OnNotify.Add([this](game::EventName event, const game::EventArgs&) {
             if (event == game::EventName::LoadLevelComplete) complete_ = true;
         });
-        engine_.Tick(0.016);
+        Frame(device);
     }
     ~OpeningScene() { game::EventController::Instance().OnNotify.Remove(listener_); }
 
@@ -65,12 +66,16 @@ public:
         complete_ = false;
         loader_->LoadLevel(1);
         for (int frame = 0; frame < 100; ++frame) {
-            engine_.Tick(0.016);
-            tt::RenderPipeline::RenderFrame(device, SCREEN);
-            glFinish();
+            Frame(device);
             if (complete_) return true;
         }
         return false;
+    }
+
+    void Frame(tt::GlRenderDevice& device) {
+        engine_.Tick(0.016);
+        tt::RenderPipeline::RenderFrame(device, SCREEN);
+        glFinish();
     }
 
 private:
@@ -147,7 +152,7 @@ int OpenTimings(int rounds) {
     }
     auto gl = Offscreen();
     if (!gl) return 1;
-    OpeningScene scene(content.root());
+    OpeningScene scene(content.root(), gl->device());
     PrintThreads();
     std::printf("GL device: %s\n", gl->device().deviceName().c_str());
     // One of each first, so that file caches, the driver and the allocators are warm.
@@ -179,23 +184,32 @@ int OpenMemory() {
         std::fprintf(stderr, "could not write the level files\n");
         return 1;
     }
+    const double imagesMb = 2.0 * SIDE * SIDE * 4 / (1024.0 * 1024.0);
+    auto report = [&](const char* what, long before, long peak) {
+        const double aboveMb = (peak - before) / 1024.0;
+        std::printf("%s: peak %.1f MB above the process before = %.2fx the two decoded pictures (%.0f MB); "
+                    "target <= 3x\n",
+                    what, aboveMb, aboveMb / imagesMb, imagesMb);
+    };
     std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size
-    const long before = ProcStatusKb("VmRSS:");
+    const long start = ProcStatusKb("VmRSS:");
     auto gl = Offscreen();
     if (!gl) return 1;
-    const long withContext = ProcStatusKb("VmHWM:");
-    OpeningScene scene(content.root());
-    const bool opened = scene.Open(gl->device());
-    const long peak = ProcStatusKb("VmHWM:");
-    const double imagesMb = 2.0 * SIDE * SIDE * 4 / (1024.0 * 1024.0);
-    const double aboveMb = (peak - before) / 1024.0, contextMb = (withContext - before) / 1024.0;
+    OpeningScene scene(content.root(), gl->device());
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long withContext = ProcStatusKb("VmRSS:");
+    std::printf("the offscreen context and an empty frame: %.1f MB\n", (withContext - start) / 1024.0);
+    bool opened = scene.Open(gl->device());
+    report("first opening in the process (the driver compiles its shaders too)", withContext, ProcStatusKb("VmHWM:"));
+    // Leaving the picture as the game does, then opening it again in a process that has drawn it.
+    scene.loader().ClearLevel();
+    scene.Frame(gl->device());
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long beforeAgain = ProcStatusKb("VmRSS:");
+    opened = scene.Open(gl->device()) && opened;
+    report("a later opening", beforeAgain, ProcStatusKb("VmHWM:"));
     std::printf("opened: %s\n", opened && scene.loader().GeneratedLevel()->ColorContainer() ? "yes" : "no");
-    std::printf("peak above start: %.1f MB = %.2fx the two decoded pictures (%.0f MB)\n", aboveMb,
-                aboveMb / imagesMb, imagesMb);
-    std::printf("  of which the offscreen context alone: %.1f MB; the opening above it: %.1f MB = %.2fx "
-                "(target <= 3x)\n",
-                contextMb, aboveMb - contextMb, (aboveMb - contextMb) / imagesMb);
-    return 0;
+    return opened ? 0 : 1;
 }
 
 }  // namespace coloring_bench
