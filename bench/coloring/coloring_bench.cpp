@@ -8,8 +8,12 @@
 //                             libpng decoding the two files and OpenCV labelling the line art
 //   coloring_bench --memory   peak memory of opening the picture (loader, extraction, layers, GL)
 //
-// Every side uses all the CPUs the process may run on; `taskset -c 3 coloring_bench` gives the
-// one-core figures (a one-thread arena alone would still get TBB's extra worker).
+// Every side uses all the CPUs the process may run on, or N threads with `--threads N` first (job
+// workers and OpenCV alike). The one-core figures are `taskset -c 3 coloring_bench --threads 1`:
+// pinned, as a one-thread arena alone would still get TBB's extra worker.
+#include <tbb/global_control.h>
+
+#include <memory>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <string>
@@ -39,11 +43,14 @@ cv::Mat Mask(const game::RgbaPicture& picture, bool (*open)(std::uint8_t alpha))
 void PlainPass(const game::RgbaPicture& lineArt, std::vector<std::uint16_t>& out) {
     const std::uint8_t* p = lineArt.rgba.data();
     const std::size_t width = static_cast<std::size_t>(lineArt.width);
-    tt::ScheduleBatches(static_cast<std::size_t>(lineArt.height), 16, [&](std::size_t rowBegin, std::size_t rowEnd) {
-        for (std::size_t i = rowBegin * width; i < rowEnd * width; ++i) {
-            out[i] = p[i * 4 + 3] == 0 ? game::RegionIndexImage::CLAIMED : game::RegionIndexImage::UNCLAIMED;
-        }
-    }).Complete();
+    tt::ScheduleBatches(static_cast<std::size_t>(lineArt.height), 16,
+                        [&](std::size_t rowBegin, std::size_t rowEnd) {
+                            for (std::size_t i = rowBegin * width; i < rowEnd * width; ++i) {
+                                out[i] = p[i * 4 + 3] == 0 ? game::RegionIndexImage::CLAIMED
+                                                           : game::RegionIndexImage::UNCLAIMED;
+                            }
+                        })
+        .Complete();
 }
 
 int Timings() {
@@ -84,7 +91,8 @@ int Timings() {
     std::printf("  of which the fill of all regions:     %7.2f ms, the completion pass: %.2f ms\n",
                 runtimePass, strokePass - copyCells);
     std::printf(
-        "OpenCV connectedComponents:             %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0 on one "
+        "OpenCV connectedComponents:             %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0 on "
+        "one "
         "core)\n",
         cvLabels, extraction / cvLabels);
     std::printf(
@@ -100,11 +108,20 @@ int Timings() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--memory") return coloring_bench::OpenMemory();
-    if (mode == "--open") return coloring_bench::OpenTimings(argc > 2 ? std::stoi(argv[2]) : 15);
-    if (!mode.empty()) {
-        std::fprintf(stderr, "usage: coloring_bench [--open [ROUNDS] | --memory]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::unique_ptr<tbb::global_control> threads;
+    if (args.size() >= 2 && args[0] == "--threads" && std::stoi(args[1]) > 0) {
+        const int count = std::stoi(args[1]);
+        threads = std::make_unique<tbb::global_control>(tbb::global_control::max_allowed_parallelism, count);
+        cv::setNumThreads(count);
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    const std::string mode = args.empty() ? "" : args[0];
+    if (mode == "--memory" && args.size() == 1) return coloring_bench::OpenMemory();
+    if (mode == "--open" && args.size() <= 2)
+        return coloring_bench::OpenTimings(args.size() == 2 ? std::stoi(args[1]) : 15);
+    if (!args.empty()) {
+        std::fprintf(stderr, "usage: coloring_bench [--threads N] [--open [ROUNDS] | --memory]\n");
         return 2;
     }
     return Timings();
