@@ -96,6 +96,17 @@ void UnclaimedBits(const std::uint16_t* row, int width, std::uint64_t* bits) {
     }
 }
 
+// Where a column has met no claim yet (its exit is "none") and the row claims it, the exit becomes
+// that claim `carried` further. Without branches, for vector code.
+TT_WIDE_VECTORS void TakeFirstClaims(const std::uint16_t* __restrict row, std::uint32_t* __restrict exit,
+                                     int count, std::uint32_t carried) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t cell = row[x];
+        const bool take = IsNone(exit[x]) && RegionIndexImage::IsClaimed(static_cast<std::uint16_t>(cell));
+        exit[x] = take ? cell + carried : exit[x];
+    }
+}
+
 // A stretch of unclaimed pixels [begin, end) of a row and the claims at its ends: pixel i is
 // rightDistance - i from the right one and leftDistance + i - begin + 1 from the left one, where a
 // missing claim's distances start at NONE_DISTANCE.
@@ -204,24 +215,29 @@ private:
     }
 
     void FindExit(int yFirst, int step, int yEnd, std::uint32_t* exit) const {
-        // Columns that have met no claim yet, one bit each, as the rows' unclaimed cells.
+        // Columns that have met no claim yet, one bit each; only the words still holding one are read
+        // on later rows.
         const int words = RowBitWords(width_);
-        std::vector<std::uint64_t> open(words, ~std::uint64_t{0}), unclaimed(words);
+        std::vector<std::uint64_t> open(words, ~std::uint64_t{0});
         if (width_ % ROW_BITS_PER_WORD != 0)
             open.back() = (std::uint64_t{1} << (width_ % ROW_BITS_PER_WORD)) - 1;
-        bool anyOpen = true;
-        for (int y = yFirst, distance = 0; y != yEnd && anyOpen; y += step, ++distance) {
+        std::vector<int> openWords(words);
+        for (int w = 0; w < words; ++w) openWords[w] = w;
+        std::size_t openCount = openWords.size();
+        for (int y = yFirst, distance = 0; y != yEnd && openCount > 0; y += step, ++distance) {
             const std::uint16_t* row = Row(y);
-            UnclaimedBits(row, width_, unclaimed.data());
-            anyOpen = false;
-            for (int w = 0; w < words; ++w) {
-                for (std::uint64_t met = open[w] & ~unclaimed[w]; met != 0; met &= met - 1) {
-                    const int x = w * ROW_BITS_PER_WORD + std::countr_zero(met);
-                    exit[x] = row[x] + static_cast<std::uint32_t>(distance) * STEP;
-                }
-                open[w] &= unclaimed[w];
-                anyOpen = anyOpen || open[w] != 0;
+            std::size_t stillOpen = 0;
+            for (std::size_t i = 0; i < openCount; ++i) {
+                const int w = openWords[i], begin = w * ROW_BITS_PER_WORD;
+                const int count = std::min(ROW_BITS_PER_WORD, width_ - begin);
+                TakeFirstClaims(row + begin, exit + begin, count,
+                                static_cast<std::uint32_t>(distance) * STEP);
+                std::uint64_t unclaimed;
+                UnclaimedBits(row + begin, count, &unclaimed);
+                open[w] &= unclaimed;
+                if (open[w] != 0) openWords[stillOpen++] = w;
             }
+            openCount = stillOpen;
         }
     }
 
