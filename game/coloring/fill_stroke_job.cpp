@@ -300,18 +300,16 @@ private:
             // Each stretch of unclaimed pixels lies between its nearest claims to the left and right;
             // its pixels are written after the stretch's ends were read.
             UnclaimedBits(row, width_, unclaimed);
-            for (int x = NextRowBit(unclaimed, width_, 0, true); x < width_;
-                 x = NextRowBit(unclaimed, width_, x, true)) {
-                const int start = x;
-                x = NextRowBit(unclaimed, width_, start, false);
-                const Stretch stretch{start,
-                                      x,
-                                      start > 0 ? row[start - 1] : std::uint16_t{0},
-                                      x < width_ ? row[x] : std::uint16_t{0},
-                                      start > 0 ? 0 : NONE_DISTANCE,
-                                      x < width_ ? x : x + NONE_DISTANCE};
+            ForEachRowRun(unclaimed, width_, [&](int begin, int end) {
+                const bool leftClaim = begin > 0, rightClaim = end < width_;
+                const Stretch stretch{begin,
+                                      end,
+                                      leftClaim ? row[begin - 1] : std::uint16_t{0},
+                                      rightClaim ? row[end] : std::uint16_t{0},
+                                      leftClaim ? 0 : NONE_DISTANCE,
+                                      rightClaim ? end : end + NONE_DISTANCE};
                 CompleteStretch(stretch, up, down, row, width_);
-            }
+            });
         }
     }
 
