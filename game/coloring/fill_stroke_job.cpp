@@ -96,15 +96,20 @@ void UnclaimedBits(const std::uint16_t* row, int width, std::uint64_t* bits) {
     }
 }
 
-// Where a column has met no claim yet (its exit is "none") and the row claims it, the exit becomes
-// that claim `carried` further. Without branches, for vector code.
-TT_WIDE_VECTORS void TakeFirstClaims(const std::uint16_t* __restrict row, std::uint32_t* __restrict exit,
-                                     int count, std::uint32_t carried) {
-    for (int x = 0; x < count; ++x) {
-        const std::uint32_t cell = row[x];
-        const bool take = IsNone(exit[x]) && RegionIndexImage::IsClaimed(static_cast<std::uint16_t>(cell));
-        exit[x] = take ? cell + carried : exit[x];
+// Where a column has met no claim yet (its distance is "none") and the row claims it, the column
+// takes that claim at `distance`. True while a column has still met none. Without branches, for
+// vector code.
+TT_WIDE_VECTORS bool TakeFirstClaims(const std::uint16_t* __restrict row, std::uint16_t* __restrict distances,
+                                     std::uint16_t* __restrict cells, int width, std::uint16_t distance) {
+    std::uint16_t stillNone = 0;
+    for (int x = 0; x < width; ++x) {
+        const std::uint16_t here = row[x];
+        const bool take = IsNoneDistance(distances[x]) && RegionIndexImage::IsClaimed(here);
+        distances[x] = take ? distance : distances[x];
+        cells[x] = take ? here : cells[x];
+        stillNone |= distances[x];
     }
+    return IsNoneDistance(stillNone);
 }
 
 // A stretch of unclaimed pixels [begin, end) of a row and the claims at its ends: pixel i is
@@ -205,40 +210,21 @@ private:
 
     // The nearest claim a band passes on in each column: upwards (into fromBelow_), measured from
     // its top row, and downwards (into fromAbove_), measured from its bottom row. Rows are read from
-    // the edge inwards until every column has met a claim, which is mostly within a row or two.
+    // the edge inwards, whole, until every column has met a claim.
     void FindExits(std::size_t b) {
         const Band band = bands_[b];
-        std::fill_n(&fromBelow_[b * width_], width_, NONE);
-        std::fill_n(&fromAbove_[b * width_], width_, NONE);
         FindExit(band.y1 - 1, -1, band.y0 - 1, &fromBelow_[b * width_]);
         FindExit(band.y0, 1, band.y1, &fromAbove_[b * width_]);
     }
 
     void FindExit(int yFirst, int step, int yEnd, std::uint32_t* exit) const {
-        // Columns that have met no claim yet, one bit each; only the words still holding one are read
-        // on later rows.
-        const int words = RowBitWords(width_);
-        std::vector<std::uint64_t> open(words, ~std::uint64_t{0});
-        if (width_ % ROW_BITS_PER_WORD != 0)
-            open.back() = (std::uint64_t{1} << (width_ % ROW_BITS_PER_WORD)) - 1;
-        std::vector<int> openWords(words);
-        for (int w = 0; w < words; ++w) openWords[w] = w;
-        std::size_t openCount = openWords.size();
-        for (int y = yFirst, distance = 0; y != yEnd && openCount > 0; y += step, ++distance) {
-            const std::uint16_t* row = Row(y);
-            std::size_t stillOpen = 0;
-            for (std::size_t i = 0; i < openCount; ++i) {
-                const int w = openWords[i], begin = w * ROW_BITS_PER_WORD;
-                const int count = std::min(ROW_BITS_PER_WORD, width_ - begin);
-                TakeFirstClaims(row + begin, exit + begin, count,
-                                static_cast<std::uint32_t>(distance) * STEP);
-                std::uint64_t unclaimed;
-                UnclaimedBits(row + begin, count, &unclaimed);
-                open[w] &= unclaimed;
-                if (open[w] != 0) openWords[stillOpen++] = w;
-            }
-            openCount = stillOpen;
+        std::vector<std::uint16_t> distances(width_, NONE_DISTANCE), cells(width_, 0);
+        bool open = true;
+        for (int y = yFirst, distance = 0; y != yEnd && open; y += step, ++distance) {
+            open = TakeFirstClaims(Row(y), distances.data(), cells.data(), width_,
+                                   static_cast<std::uint16_t>(distance));
         }
+        for (int x = 0; x < width_; ++x) exit[x] = std::uint32_t{distances[x]} << 16 | cells[x];
     }
 
     // Turns each band's exits into what enters it: from below, the exit of the band below where it
