@@ -305,7 +305,8 @@ TEST(RowBits, StretchesAreFoundAcrossWordEdges) {
             for (int x = begin; x < end; ++x) bits[x / 64] |= std::uint64_t{1} << (x % 64);
         }
         std::vector<std::pair<int, int>> found;
-        game::ForEachRowRun(bits.data(), c.width, [&](int begin, int end) { found.emplace_back(begin, end); });
+        game::ForEachRowRun(bits.data(), c.width,
+                            [&](int begin, int end) { found.emplace_back(begin, end); });
         EXPECT_EQ(found, c.stretches) << c.name;
     }
 }
