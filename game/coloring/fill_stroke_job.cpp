@@ -96,20 +96,22 @@ void UnclaimedBits(const std::uint16_t* row, int width, std::uint64_t* bits) {
     }
 }
 
-// Where a column has met no claim yet (its distance is "none") and the row claims it, the column
-// takes that claim at `distance`. True while a column has still met none. Without branches, for
+// The claims met so far in each column of a band walked from its bottom row up, with row r of the
+// band: the first (its distance from the bottom row) and the last (its row). Without branches, for
 // vector code.
-TT_WIDE_VECTORS bool TakeFirstClaims(const std::uint16_t* __restrict row, std::uint16_t* __restrict distances,
-                                     std::uint16_t* __restrict cells, int width, std::uint16_t distance) {
-    std::uint16_t stillNone = 0;
+TT_WIDE_VECTORS void MeetClaims(const std::uint16_t* __restrict row, std::uint16_t r,
+                                std::uint16_t* __restrict firstDistance, std::uint16_t* __restrict firstCell,
+                                std::uint16_t* __restrict lastRow, std::uint16_t* __restrict lastCell, int width) {
     for (int x = 0; x < width; ++x) {
         const std::uint16_t here = row[x];
-        const bool take = IsNoneDistance(distances[x]) && RegionIndexImage::IsClaimed(here);
-        distances[x] = take ? distance : distances[x];
-        cells[x] = take ? here : cells[x];
-        stillNone |= distances[x];
+        // All ones for a claimed pixel, and for a column whose first claim is still "none".
+        const auto claimed = static_cast<std::uint16_t>(0u - (here >> 15));
+        const auto first = static_cast<std::uint16_t>(claimed & (0u - (firstDistance[x] >> 15)));
+        firstDistance[x] = static_cast<std::uint16_t>((r & first) | (firstDistance[x] & ~first));
+        firstCell[x] = static_cast<std::uint16_t>((here & first) | (firstCell[x] & ~first));
+        lastRow[x] = static_cast<std::uint16_t>((r & claimed) | (lastRow[x] & ~claimed));
+        lastCell[x] = static_cast<std::uint16_t>((here & claimed) | (lastCell[x] & ~claimed));
     }
-    return IsNoneDistance(stillNone);
 }
 
 // A stretch of unclaimed pixels [begin, end) of a row and the claims at its ends: pixel i is
@@ -209,22 +211,24 @@ private:
     }
 
     // The nearest claim a band passes on in each column: upwards (into fromBelow_), measured from
-    // its top row, and downwards (into fromAbove_), measured from its bottom row. Rows are read from
-    // the edge inwards, whole, until every column has met a claim.
+    // its top row, and downwards (into fromAbove_), measured from its bottom row. Both come from one
+    // walk up the band.
     void FindExits(std::size_t b) {
         const Band band = bands_[b];
-        FindExit(band.y1 - 1, -1, band.y0 - 1, &fromBelow_[b * width_]);
-        FindExit(band.y0, 1, band.y1, &fromAbove_[b * width_]);
-    }
-
-    void FindExit(int yFirst, int step, int yEnd, std::uint32_t* exit) const {
-        std::vector<std::uint16_t> distances(width_, NONE_DISTANCE), cells(width_, 0);
-        bool open = true;
-        for (int y = yFirst, distance = 0; y != yEnd && open; y += step, ++distance) {
-            open = TakeFirstClaims(Row(y), distances.data(), cells.data(), width_,
-                                   static_cast<std::uint16_t>(distance));
+        const int top = band.y1 - band.y0 - 1;
+        constexpr std::uint16_t NO_ROW = 0xFFFF;
+        std::vector<std::uint16_t> firstDistance(width_, NONE_DISTANCE), firstCell(width_, 0), lastRow(width_, NO_ROW),
+            lastCell(width_, 0);
+        for (int r = 0; r <= top; ++r) {
+            MeetClaims(Row(band.y0 + r), static_cast<std::uint16_t>(r), firstDistance.data(), firstCell.data(),
+                       lastRow.data(), lastCell.data(), width_);
         }
-        for (int x = 0; x < width_; ++x) exit[x] = std::uint32_t{distances[x]} << 16 | cells[x];
+        std::uint32_t* up = &fromBelow_[b * width_];
+        std::uint32_t* down = &fromAbove_[b * width_];
+        for (int x = 0; x < width_; ++x) {
+            down[x] = std::uint32_t{firstDistance[x]} << 16 | firstCell[x];
+            up[x] = lastRow[x] == NO_ROW ? NONE : static_cast<std::uint32_t>(top - lastRow[x]) << 16 | lastCell[x];
+        }
     }
 
     // Turns each band's exits into what enters it: from below, the exit of the band below where it
