@@ -21,11 +21,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The data folder of one run, removed once the world that writes into it is gone (the save writer
+// finishes its last write when the world is destroyed).
+struct TempDataDir {
+    TempDataDir() : path(fs::temp_directory_path() / ("tt_coloring_flow_bench_" + std::to_string(getpid()))) {
+        tt::SetDataDir(path);
+    }
+    ~TempDataDir() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
 struct OpenPicture {
     OpenPicture() {
         tt::Graphics::SetDevice(&device);
         tt::Screen::SetSize(540, 960);
-        tt::SetDataDir(fs::temp_directory_path() / ("tt_coloring_flow_bench_" + std::to_string(getpid())));
         tt::SetContentRoot(std::string(TT_BINARY_DIR) + "/content");
         tt::GameObject& cameraObject = tt::GameObject::Create("Main Camera");
         cameraObject.tag = "MainCamera";
@@ -38,10 +50,8 @@ struct OpenPicture {
         for (int i = 0; i < 30 && controller->State() != game::ColoringState::Playing; ++i)
             engine.Tick(1.0 / 60);
     }
-    ~OpenPicture() {
-        tt::Graphics::SetDevice(nullptr);
-        fs::remove_all(tt::DataDir());
-    }
+    ~OpenPicture() { tt::Graphics::SetDevice(nullptr); }
+    TempDataDir dataDir;
     tt::NullRenderDevice device;
     tt::Engine engine;
     tt::Camera* camera = nullptr;

@@ -4,7 +4,8 @@
 
 namespace tt {
 
-enum class TextureFormat { RGBA8, RGBA16F };
+// RG8: two 8-bit channels, read back as (r, g, 0, 1); for data textures such as per-pixel indices.
+enum class TextureFormat { RGBA8, RGBA16F, RG8 };
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 

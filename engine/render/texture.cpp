@@ -35,8 +35,8 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) : Texture(widt
     applied_ = {0, 0, this->width(), this->height()};
 }
 
-Texture2D::Texture2D(int width, int height, std::vector<std::uint8_t>&& rgba)
-    : Texture(width, height, TextureFormat::RGBA8), bytes_(std::move(rgba)) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, std::vector<std::uint8_t>&& bytes)
+    : Texture(width, height, format), bytes_(std::move(bytes)) {
     applied_ = {0, 0, this->width(), this->height()};
 }
 
@@ -76,8 +76,16 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image&& image, FilterMode filter
         std::uint8_t* topRow = image.rgba.data() + row * top;
         std::swap_ranges(topRow, topRow + row, image.rgba.data() + row * bottom);
     }
-    image.rgba.resize(row * image.height);
-    std::shared_ptr<Texture2D> texture(new Texture2D(image.width, image.height, std::move(image.rgba)));
+    return FromBytes(image.width, image.height, TextureFormat::RGBA8, std::move(image.rgba), filter, wrap);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromBytes(int width, int height, TextureFormat format,
+                                                std::vector<std::uint8_t>&& bytes, FilterMode filter,
+                                                WrapMode wrap) {
+    const std::size_t size = static_cast<std::size_t>(std::max(0, width)) * std::max(0, height) * BytesPerPixel(format);
+    if (width < 1 || height < 1 || bytes.size() < size) return Create(width, height, format, filter, wrap);
+    bytes.resize(size);
+    std::shared_ptr<Texture2D> texture(new Texture2D(width, height, format, std::move(bytes)));
     texture->SetFilterMode(filter);
     texture->SetWrapMode(wrap);
     ++texture->version_;
@@ -88,6 +96,9 @@ void Texture2D::WriteColor(std::size_t pixelIndex, Color color) {
     std::uint8_t* p = bytes_.data() + pixelIndex * bytesPerPixel();
     if (format() == TextureFormat::RGBA8) {
         for (int c = 0; c < 4; ++c) p[c] = ToByte(color[c]);
+    } else if (format() == TextureFormat::RG8) {
+        p[0] = ToByte(color.r);
+        p[1] = ToByte(color.g);
     } else {
         for (int c = 0; c < 4; ++c) {
             const std::uint16_t half = FloatToHalf(color[c]);
@@ -105,6 +116,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 Color Texture2D::GetPixel(int x, int y) const {
     if (bytes_.empty() || x < 0 || y < 0 || x >= width() || y >= height()) return colors::CLEAR;
     const std::uint8_t* p = bytes_.data() + (static_cast<std::size_t>(y) * width() + x) * bytesPerPixel();
+    if (format() == TextureFormat::RG8) return {p[0] / 255.0f, p[1] / 255.0f, 0.0f, 1.0f};
     Color color;
     for (int c = 0; c < 4; ++c) {
         if (format() == TextureFormat::RGBA8) {

@@ -58,6 +58,12 @@ public:
     // that a large picture never exists twice. A picture whose buffer is too short gives clear pixels.
     static std::shared_ptr<Texture2D> FromImage(Image&& image, FilterMode filter = FilterMode::Bilinear,
                                                 WrapMode wrap = WrapMode::Clamp);
+    // Takes over raw storage as bytes() holds it (row 0 at the bottom, e.g. a picture decoded by
+    // DecodePngBottomRowFirst), so that it is never copied. A buffer too short gives clear pixels.
+    static std::shared_ptr<Texture2D> FromBytes(int width, int height, TextureFormat format,
+                                                std::vector<std::uint8_t>&& bytes,
+                                                FilterMode filter = FilterMode::Bilinear,
+                                                WrapMode wrap = WrapMode::Clamp);
 
     bool isRenderTexture() const override { return false; }
 
@@ -70,9 +76,12 @@ public:
     void SetRegionRGBA8(const RectInt& region, std::span<const std::uint8_t> rgba);
     void Apply();
 
-    // Raw storage: 4 bytes per pixel for RGBA8, 4 halves (8 bytes) for RGBA16F.
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-    int bytesPerPixel() const { return format() == TextureFormat::RGBA8 ? 4 : 8; }
+    // Raw storage: 4 bytes per pixel for RGBA8, 2 for RG8, 4 halves (8 bytes) for RGBA16F.
+    static int BytesPerPixel(TextureFormat format) {
+        return format == TextureFormat::RGBA8 ? 4 : format == TextureFormat::RG8 ? 2 : 8;
+    }
+    int bytesPerPixel() const { return BytesPerPixel(format()); }
 
     // Frees the CPU copy of the pixels once the device has uploaded them (at once if it has), for
     // pictures that are only drawn from then on. Afterwards reads give clear pixels, writes are
@@ -86,8 +95,8 @@ public:
 
 private:
     Texture2D(int width, int height, TextureFormat format);
-    // RGBA8 pixels already sized width*height*4, row 0 at the bottom.
-    Texture2D(int width, int height, std::vector<std::uint8_t>&& rgba);
+    // Raw storage already sized for the format, row 0 at the bottom.
+    Texture2D(int width, int height, TextureFormat format, std::vector<std::uint8_t>&& bytes);
     void Touch(const RectInt& region);
     void WriteColor(std::size_t pixelIndex, Color color);
 

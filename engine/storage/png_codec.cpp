@@ -80,7 +80,8 @@ bool WithinMaximum(std::span<const std::uint8_t> bytes, std::string* error) {
 
 // Reads into `image`; returns false with `sink.message` set on failure. Kept free of C++ objects
 // with destructors between setjmp and the libpng calls, so a longjmp skips nothing.
-bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, ErrorSink& sink) {
+bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, bool bottomRowFirst,
+                ErrorSink& sink) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &sink, OnPngError, OnPngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -118,7 +119,9 @@ bool DecodeInto(ReadCursor& cursor, Image& image, std::vector<png_bytep>& rows, 
     image.height = static_cast<int>(height);
     image.rgba.resize(std::size_t{width} * height * 4);
     rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) rows[y] = image.rgba.data() + std::size_t{y} * width * 4;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows[y] = image.rgba.data() + std::size_t{bottomRowFirst ? height - 1 - y : y} * width * 4;
+    }
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -154,9 +157,7 @@ bool EncodeInto(const Image& image, std::vector<std::uint8_t>& out, std::vector<
     return true;
 }
 
-}  // namespace
-
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<Image> Decode(std::span<const std::uint8_t> bytes, bool bottomRowFirst, std::string* error) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         SetError(error, "not a PNG file");
         return std::nullopt;
@@ -166,11 +167,21 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string*
     Image image;
     std::vector<png_bytep> rows;
     ErrorSink sink;
-    if (!DecodeInto(cursor, image, rows, sink)) {
+    if (!DecodeInto(cursor, image, rows, bottomRowFirst, sink)) {
         SetError(error, sink.message[0] ? sink.message : "PNG decoder could not start");
         return std::nullopt;
     }
     return image;
+}
+
+}  // namespace
+
+std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error) {
+    return Decode(bytes, /*bottomRowFirst=*/false, error);
+}
+
+std::optional<Image> DecodePngBottomRowFirst(std::span<const std::uint8_t> bytes, std::string* error) {
+    return Decode(bytes, /*bottomRowFirst=*/true, error);
 }
 
 std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error) {

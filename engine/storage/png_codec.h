@@ -21,6 +21,9 @@ inline constexpr std::uint64_t MAX_PNG_PIXELS = 4096ull * 4096ull;
 inline constexpr std::uint32_t MAX_PNG_SIDE = 16384;
 
 std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// The same pixels with the rows in the opposite order, bottom row first, as textures keep them: libpng
+// writes each row straight to its place, so no second pass turns the picture over.
+std::optional<Image> DecodePngBottomRowFirst(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 std::optional<Image> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
 
 // Small: libpng's defaults. Fast: for pictures written while the player waits (snapshots).

@@ -5,10 +5,15 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/jobs/job_system.h"
 #include "game/coloring/open_areas.h"
 #include "game/coloring/region_extraction.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace game {
 namespace {
@@ -30,6 +35,56 @@ std::optional<AreaBox> FillBox(const SpriteData& record, int width, int height) 
                       static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{s.y} + z.y, height - 1))};
     if (c.x < box.minX || c.x > box.maxX || c.y < box.minY || c.y > box.maxY) return std::nullopt;
     return box;
+}
+
+// Row y of the first pass into `cells` (the row's width plus ROW_SLACK): the gaps between runs
+// unclaimed, each run its area's cell but on pure black finished pixels. Stretches are written a
+// vector at a time, each running over its end into the slack or into what is written next, so that
+// a stretch of any length up to a vector costs one store and no branch that depends on its length.
+constexpr int ROW_SLACK = 8;
+
+void WriteRow(const OpenAreas& areas, const std::vector<std::uint16_t>& areaCell, int y,
+              const std::uint8_t* finalRow, std::uint16_t* cells) {
+    const int width = areas.width();
+    int x = 0;
+#if defined(__SSE2__)
+    constexpr int LANES = 8;
+    const __m128i zero = _mm_setzero_si128(), rgb = _mm_set1_epi32(static_cast<int>(RGB_BITS));
+    auto clear = [&](int end) {
+        for (; x < end; x += LANES) _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + x), zero);
+    };
+#else
+    auto clear = [&](int end) { std::fill(cells + x, cells + end, RegionIndexImage::UNCLAIMED); };
+#endif
+    for (std::int32_t r = areas.RowBegin(y); r < areas.RowEnd(y); ++r) {
+        const PixelRun run = areas.Run(r);
+        clear(run.x0);
+        x = run.x0;
+        const std::uint16_t cell = areaCell[areas.AreaOfRun(r)];
+        if (cell == RegionIndexImage::UNCLAIMED) {
+            clear(run.x1);
+            x = run.x1;
+            continue;
+        }
+#if defined(__SSE2__)
+        // Vectors read the finished row only within the picture: a row's last pixels go one by one.
+        const __m128i cells8 = _mm_set1_epi16(static_cast<short>(cell));
+        for (; x < run.x1 && x + LANES <= width; x += LANES) {
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(finalRow + x * 4));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(finalRow + x * 4 + 16));
+            const __m128i black = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_and_si128(low, rgb), zero),
+                                                  _mm_cmpeq_epi32(_mm_and_si128(high, rgb), zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + x), _mm_andnot_si128(black, cells8));
+        }
+#endif
+        for (; x < run.x1; ++x) {
+            std::uint32_t pixel;  // a pure black finished pixel stays unclaimed
+            std::memcpy(&pixel, finalRow + x * 4, sizeof pixel);
+            cells[x] = (pixel & RGB_BITS) != 0 ? cell : RegionIndexImage::UNCLAIMED;
+        }
+        x = run.x1;
+    }
+    clear(width);
 }
 
 bool Contains(const AreaBox& outer, const AreaBox& inner) {
@@ -116,28 +171,19 @@ void FillRuntimeJob::Execute() {
         if (seedArea[k] >= 0 && boxedArea[seedArea[k]].load(std::memory_order_relaxed)) boxedRecords.push_back(k);
     }
 
+    // The cell each area's runs take: UNCLAIMED for an area left to the fills within boxes or to none.
+    std::vector<std::uint16_t> areaCell(areas.AreaCount(), RegionIndexImage::UNCLAIMED);
+    for (std::int32_t area = 0; area < areas.AreaCount(); ++area) {
+        if (owner[area] != NONE && !boxedArea[area].load(std::memory_order_relaxed)) {
+            areaCell[area] = RegionIndexImage::Cell(owner[area]);
+        }
+    }
     tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
+        std::vector<std::uint16_t> row(static_cast<std::size_t>(out.width) + ROW_SLACK);
         for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
-            std::uint16_t* cells = out.cells.data() + static_cast<std::size_t>(y) * out.width;
-            const std::uint8_t* finalRow = finished.Row(y);
-            int x = 0;
-            for (std::int32_t r = areas.RowBegin(y); r < areas.RowEnd(y); ++r) {
-                const PixelRun& run = areas.Run(r);
-                std::fill(cells + x, cells + run.x0, RegionIndexImage::UNCLAIMED);
-                const std::int32_t area = areas.AreaOfRun(r);
-                if (owner[area] == NONE || boxedArea[area].load(std::memory_order_relaxed)) {
-                    std::fill(cells + run.x0, cells + run.x1, RegionIndexImage::UNCLAIMED);
-                } else {
-                    const std::uint16_t cell = RegionIndexImage::Cell(owner[area]);
-                    for (x = run.x0; x < run.x1; ++x) {
-                        std::uint32_t pixel;  // a pure black finished pixel stays unclaimed
-                        std::memcpy(&pixel, finalRow + x * 4, sizeof pixel);
-                        cells[x] = (pixel & RGB_BITS) != 0 ? cell : RegionIndexImage::UNCLAIMED;
-                    }
-                }
-                x = run.x1;
-            }
-            std::fill(cells + x, cells + out.width, RegionIndexImage::UNCLAIMED);
+            WriteRow(areas, areaCell, y, finished.Row(y), row.data());
+            std::memcpy(out.cells.data() + static_cast<std::size_t>(y) * out.width, row.data(),
+                        static_cast<std::size_t>(out.width) * sizeof(std::uint16_t));
         }
     }).Complete();
 

@@ -81,11 +81,9 @@ bool LevelFillColor::Init() {
     colorContainer->maskTexture = maskTexture;
     maskPixels_.assign(static_cast<std::size_t>(REGION_PARAMS_SIDE) * REGION_PARAMS_SIDE, tt::colors::CLEAR);
 
-    // Taps read the region-index image kept here; its texture is only drawn, so its pixels go once
-    // they are uploaded.
-    regionIndex_ = ExtractRegionIndex(ViewOf(*strokeTexture), ViewOf(*finalTexture), spriteDataBaked);
-    generateTexture_ = CreateRegionIndexTexture(regionIndex_);
-    generateTexture_->ReleasePixelsAfterUpload();
+    // Taps read the region-index texture's own pixels, so the image is held once, not twice.
+    generateTexture_ =
+        CreateRegionIndexTexture(ExtractRegionIndex(ViewOf(*strokeTexture), ViewOf(*finalTexture), spriteDataBaked));
 
     // Element k is record k, as the region-index image numbers them: a record that cannot be an
     // element leaves a gap instead of shifting every later region.
@@ -142,7 +140,10 @@ bool LevelFillColor::Init() {
     return true;
 }
 
-std::optional<int> LevelFillColor::RegionAt(int x, int y) const { return regionIndex_.RegionAt(x, y); }
+std::optional<int> LevelFillColor::RegionAt(int x, int y) const {
+    if (!generateTexture_) return std::nullopt;
+    return RegionAtTexel(*generateTexture_, x, y);
+}
 
 void LevelFillColor::ClearLayers() {
     endGameTween_.Kill();
@@ -150,6 +151,13 @@ void LevelFillColor::ClearLayers() {
     colorContainer = nullptr;
     spriteRendererBG = nullptr;
     maskMaterial.reset();
+}
+
+void LevelFillColor::ReleasePictures() {
+    strokeTexture.reset();
+    finalTexture.reset();
+    initialImageTexture.reset();
+    generateTexture_.reset();
 }
 
 void LevelFillColor::ScaleBackground(int imageWidth) {

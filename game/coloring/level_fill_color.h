@@ -44,7 +44,7 @@ public:
     int GetTotalSpriteCount() const { return static_cast<int>(spriteDataBaked.size()); }
 
     const std::vector<tt::Color>& MaskTexture() const { return maskPixels_; }
-    // The region-index texture the shader reads; its pixels are released once uploaded.
+    // The region-index texture the shader reads; it keeps its pixels, which taps read.
     const std::shared_ptr<tt::Texture2D>& GenerateTexture() const { return generateTexture_; }
     // The region a tap on pixel (x, y) of the picture fills; nothing off the picture or on a pixel
     // that no region took.
@@ -54,6 +54,9 @@ public:
     const LevelBound& LevelBounds() const { return levelBound; }
     // Destroys the layers of the open level (the "ColorContainer" object).
     void ClearLayers();
+    // Lets go of the level's pictures and region-index image, so that the next picture never
+    // shares memory with them. Taps find no region afterwards.
+    void ReleasePictures();
 
     std::shared_ptr<tt::Texture2D> strokeTexture;
     std::shared_ptr<tt::Texture2D> finalTexture;
@@ -77,7 +80,6 @@ private:
     void ScaleBackground(int imageWidth);
 
     std::vector<tt::Color> maskPixels_;
-    RegionIndexImage regionIndex_;
     std::shared_ptr<tt::Texture2D> generateTexture_;
     tt::TweenRef endGameTween_;
 };

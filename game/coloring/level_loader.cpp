@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/jobs/job_system.h"
 #include "engine/storage/file_request.h"
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
@@ -13,14 +14,50 @@
 namespace game {
 namespace {
 
-std::shared_ptr<tt::Texture2D> TextureFromPng(std::span<const std::uint8_t> bytes, const std::string& path) {
+// A picture file on its way in: read on the main thread (directly or by request), decoded on a job
+// worker, bottom row first as textures keep it. Shared with the job, so that a routine stopped
+// while the job runs leaves it nothing dangling.
+struct PictureFile {
+    explicit PictureFile(std::string file) : path(std::move(file)) {}
+
+    std::string path;
+    std::optional<std::vector<std::uint8_t>> bytes;
+    bool fetched = false;
+    std::optional<tt::Image> image;
     std::string error;
-    auto image = tt::DecodePng(bytes, &error);
-    if (!image) {
-        tt::log::Warn("coloring level: {}: {}", path, error);
+};
+
+tt::JobHandle DecodeOnWorker(std::shared_ptr<PictureFile> picture) {
+    return tt::Schedule([picture] {
+        if (picture->bytes) picture->image = tt::DecodePngBottomRowFirst(*picture->bytes, &picture->error);
+        picture->bytes.reset();
+    });
+}
+
+// Null when the file is missing or not a picture.
+std::shared_ptr<tt::Texture2D> TextureOf(PictureFile& picture, bool directFilterPoint) {
+    if (!picture.image) {
+        if (!picture.error.empty()) tt::log::Warn("coloring level: {}: {}", picture.path, picture.error);
         return nullptr;
     }
-    return tt::Texture2D::FromImage(std::move(*image));
+    tt::Image& image = *picture.image;
+    auto texture = tt::Texture2D::FromBytes(image.width, image.height, tt::TextureFormat::RGBA8, std::move(image.rgba));
+    picture.image.reset();
+    texture->SetWrapMode(tt::WrapMode::Clamp);
+    texture->SetFilterMode(directFilterPoint && !picture.fetched ? tt::FilterMode::Point : tt::FilterMode::Bilinear);
+    texture->Apply();
+    return texture;
+}
+
+tt::Routine ReadPictureFile(std::shared_ptr<PictureFile> picture) {
+    if (IsRequestPath(picture->path)) {
+        auto request = tt::RequestFile(picture->path);
+        co_await tt::WaitFor(request);
+        if (request->succeeded()) picture->bytes = std::move(request->bytes);
+        picture->fetched = true;
+    } else {
+        picture->bytes = tt::ReadFileBytes(picture->path);
+    }
 }
 
 }  // namespace
@@ -51,9 +88,20 @@ std::string LevelLoader::PathOf(int level, LevelFile file) const {
 void LevelLoader::LoadLevel(int level) { StartRoutine(LoadLevelRoutine(level)); }
 
 tt::Routine LevelLoader::LoadLevelRoutine(int level) {
-    co_await LoadLevelMainTexture(level);
-    co_await LoadLevelStrokeTexture(level);
+    auto finished = std::make_shared<PictureFile>(PathOf(level, LevelFile::MainTexture));
+    auto lineArt = std::make_shared<PictureFile>(PathOf(level, LevelFile::StrokeTexture));
+    tt::log::Info("filePath = {}", finished->path);
+    co_await ReadPictureFile(finished);
+    co_await ReadPictureFile(lineArt);
+    // The two pictures decode at once on job workers while the region list is read here.
+    const tt::JobHandle decodeFinished = DecodeOnWorker(finished), decodeLineArt = DecodeOnWorker(lineArt);
     co_await LoadLevelData(level);
+    decodeFinished.Complete();
+    decodeLineArt.Complete();
+    if (generatedLevel) {
+        generatedLevel->finalTexture = TextureOf(*finished, /*directFilterPoint=*/false);
+        generatedLevel->strokeTexture = TextureOf(*lineArt, /*directFilterPoint=*/true);
+    }
     if (regionListBroken_) {
         if (onLoadFailed) onLoadFailed();
         co_return;
@@ -72,37 +120,20 @@ tt::Routine LevelLoader::LoadLevelRoutine(int level) {
     EventController::Instance().Notify(EventName::LoadLevelComplete);
 }
 
-tt::Routine LevelLoader::ReadPicture(std::string path, bool directFilterPoint, std::shared_ptr<tt::Texture2D>* out) {
-    std::shared_ptr<tt::Texture2D> texture;
-    bool fetched = false;
-    if (IsRequestPath(path)) {
-        auto request = tt::RequestFile(path);
-        co_await tt::WaitFor(request);
-        if (request->succeeded()) texture = TextureFromPng(request->bytes, path);
-        fetched = true;
-    } else if (auto bytes = tt::ReadFileBytes(path)) {
-        texture = TextureFromPng(*bytes, path);
-    }
-    if (texture) {
-        texture->SetWrapMode(tt::WrapMode::Clamp);
-        texture->SetFilterMode(directFilterPoint && !fetched ? tt::FilterMode::Point : tt::FilterMode::Bilinear);
-        texture->Apply();
-    }
-    *out = std::move(texture);
+tt::Routine LevelLoader::LoadPicture(int level, LevelFile file, std::shared_ptr<tt::Texture2D> LevelFillColor::*slot) {
+    auto picture = std::make_shared<PictureFile>(PathOf(level, file));
+    co_await ReadPictureFile(picture);
+    DecodeOnWorker(picture).Complete();
+    if (generatedLevel) generatedLevel->*slot = TextureOf(*picture, file == LevelFile::StrokeTexture);
 }
 
 tt::Routine LevelLoader::LoadLevelMainTexture(int level) {
-    const std::string path = PathOf(level, LevelFile::MainTexture);
-    tt::log::Info("filePath = {}", path);
-    std::shared_ptr<tt::Texture2D> texture;
-    co_await ReadPicture(path, /*directFilterPoint=*/false, &texture);
-    if (generatedLevel) generatedLevel->finalTexture = std::move(texture);
+    tt::log::Info("filePath = {}", PathOf(level, LevelFile::MainTexture));
+    co_await LoadPicture(level, LevelFile::MainTexture, &LevelFillColor::finalTexture);
 }
 
 tt::Routine LevelLoader::LoadLevelStrokeTexture(int level) {
-    std::shared_ptr<tt::Texture2D> texture;
-    co_await ReadPicture(PathOf(level, LevelFile::StrokeTexture), /*directFilterPoint=*/true, &texture);
-    if (generatedLevel) generatedLevel->strokeTexture = std::move(texture);
+    co_await LoadPicture(level, LevelFile::StrokeTexture, &LevelFillColor::strokeTexture);
 }
 
 tt::Routine LevelLoader::LoadLevelData(int level) {
@@ -136,7 +167,9 @@ tt::Routine LevelLoader::LoadLevelData(int level) {
 }
 
 void LevelLoader::ClearLevel() {
-    if (generatedLevel) generatedLevel->ClearLayers();
+    if (!generatedLevel) return;
+    generatedLevel->ClearLayers();
+    generatedLevel->ReleasePictures();
 }
 
 }  // namespace game

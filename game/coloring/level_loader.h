@@ -25,7 +25,7 @@ public:
 
     LevelFillColor* GeneratedLevel() const { return generatedLevel; }
 
-    // Reads the files, builds the level, shows saved progress, posts LoadLevelComplete. When a
+    // Reads the files (the two pictures decode at once), builds the level, shows saved progress, posts LoadLevelComplete. When a
     // picture is missing or unreadable, or the region list is missing or not valid, the level is not
     // built, nothing is posted and onLoadFailed runs.
     tt::Routine LoadLevelRoutine(int level);
@@ -33,7 +33,8 @@ public:
     tt::Routine LoadLevelMainTexture(int level);
     tt::Routine LoadLevelStrokeTexture(int level);
     tt::Routine LoadLevelData(int level);
-    // Destroys the open level's layers; the "Level" object and its components stay for the next one.
+    // Destroys the open level's layers and lets go of its pictures; the "Level" object and its
+    // components stay for the next one.
     void ClearLevel();
 
     // Called from Start with the new "Level" object, so that the tap handling can be added to it.
@@ -47,8 +48,8 @@ public:
 
 private:
     std::string PathOf(int level, LevelFile file) const;
-    // Reads a picture directly or by request; null when it is missing or not a picture.
-    tt::Routine ReadPicture(std::string path, bool directFilterPoint, std::shared_ptr<tt::Texture2D>* out);
+    // Reads one picture into the level's `slot`; null when it is missing or not a picture.
+    tt::Routine LoadPicture(int level, LevelFile file, std::shared_ptr<tt::Texture2D> LevelFillColor::*slot);
 
     LevelFillColor* generatedLevel = nullptr;
     bool regionListBroken_ = false;  // the last region list read was not valid: the load stops

@@ -85,11 +85,7 @@ void OpenBits(const std::uint8_t* row, int width, std::uint32_t closedBits, std:
 void ScanRow(const std::uint8_t* row, int width, std::uint32_t closedBits, std::uint64_t* bits,
              std::vector<PixelRun>& runs) {
     OpenBits(row, width, closedBits, bits);
-    for (int x = NextRowBit(bits, width, 0, true); x < width; x = NextRowBit(bits, width, x, true)) {
-        const int start = x;
-        x = NextRowBit(bits, width, start, false);
-        runs.push_back({start, x});
-    }
+    ForEachRowRun(bits, width, [&](int begin, int end) { runs.push_back({begin, end}); });
 }
 
 void LabelStrip(const PictureView& picture, std::uint32_t closedBits, Strip& strip) {

@@ -1,6 +1,7 @@
 #include "game/coloring/region_index.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace game {
 
@@ -19,41 +20,29 @@ std::optional<int> RegionIndexImage::RegionAt(int x, int y) const {
     return cell & ~CLAIMED;
 }
 
-namespace {
-
-constexpr int TEXTURE_BAND_ROWS = 64;
-
-void EncodeCells(const std::uint16_t* cells, std::size_t count, std::uint8_t* texels) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint16_t cell = cells[i];
-        const std::uint8_t claimed = RegionIndexImage::IsClaimed(cell) ? 255 : 0;
-        texels[i * 4 + 0] = static_cast<std::uint8_t>(cell & 0xFF);
-        texels[i * 4 + 1] = claimed;
-        texels[i * 4 + 2] = static_cast<std::uint8_t>((cell >> 8) & 0x7F);
-        texels[i * 4 + 3] = claimed;
-    }
-}
-
-}  // namespace
+// The texels are the cells' bytes as they lie in memory: low byte first.
+static_assert(std::endian::native == std::endian::little);
 
 std::vector<std::uint8_t> RegionIndexTextureBytes(const RegionIndexImage& image) {
-    std::vector<std::uint8_t> bytes(image.cells.size() * 4);
-    EncodeCells(image.cells.data(), image.cells.size(), bytes.data());
+    std::vector<std::uint8_t> bytes(image.cells.size() * sizeof(std::uint16_t));
+    std::memcpy(bytes.data(), image.cells.data(), bytes.size());
     return bytes;
 }
 
 std::shared_ptr<tt::Texture2D> CreateRegionIndexTexture(const RegionIndexImage& image) {
-    auto texture = tt::Texture2D::Create(image.width, image.height, tt::TextureFormat::RGBA8, tt::FilterMode::Point,
-                                         tt::WrapMode::Clamp);
-    const std::size_t width = static_cast<std::size_t>(image.width);
-    std::vector<std::uint8_t> band(width * TEXTURE_BAND_ROWS * 4);
-    for (int y = 0; y < image.height; y += TEXTURE_BAND_ROWS) {
-        const int rows = std::min(TEXTURE_BAND_ROWS, image.height - y);
-        EncodeCells(image.cells.data() + y * width, width * rows, band.data());
-        texture->SetRegionRGBA8({0, y, image.width, rows}, band);
+    return tt::Texture2D::FromBytes(image.width, image.height, tt::TextureFormat::RG8, RegionIndexTextureBytes(image),
+                                    tt::FilterMode::Point, tt::WrapMode::Clamp);
+}
+
+std::optional<int> RegionAtTexel(const tt::Texture2D& texture, int x, int y) {
+    const std::vector<std::uint8_t>& bytes = texture.bytes();
+    if (texture.format() != tt::TextureFormat::RG8 || x < 0 || y < 0 || x >= texture.width() ||
+        y >= texture.height() || bytes.empty()) {
+        return std::nullopt;
     }
-    texture->Apply();
-    return texture;
+    std::uint16_t cell;
+    std::memcpy(&cell, bytes.data() + (static_cast<std::size_t>(y) * texture.width() + x) * sizeof cell, sizeof cell);
+    return RegionIndexImage{1, 1, {cell}}.RegionAt(0, 0);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 // Region k is written as the colour (k mod 256 / 256, 1, k div 256 / 256, 1) — green marks the pixel
 // as claimed — and read back as the integer part of red * 256 + blue * 65536. In memory the image
 // keeps one 16-bit cell per pixel (claimed bit + region number); the texture the "Mask" shader reads
-// carries the same two bytes (see RegionIndexTextureBytes).
+// carries the same two bytes as they lie in memory (see RegionIndexTextureBytes).
 #pragma once
 
 #include <cstdint>
@@ -34,11 +34,14 @@ struct RegionIndexImage {
     std::optional<int> RegionAt(int x, int y) const;
 };
 
-// RGBA8 texels, bottom row first: red = region mod 256, green = 255 when claimed, blue = region
-// div 256, alpha = 255 when claimed. The shader decodes red + 256 * blue from them.
+// RG8 texels, bottom row first: red = region mod 256, green = 128 + region div 256 when claimed,
+// else 0 (the cells' own little-endian bytes). The shader decodes red + 256 * (green - 128).
 std::vector<std::uint8_t> RegionIndexTextureBytes(const RegionIndexImage& image);
-// A texture holding those texels (point filtered, clamped), filled a band of rows at a time so that
-// no second picture-sized buffer is needed on the way.
+// A texture holding those texels (point filtered, clamped): half the size of an RGBA one, and made
+// by one copy of the cells.
 std::shared_ptr<tt::Texture2D> CreateRegionIndexTexture(const RegionIndexImage& image);
+// The region at texel (x, y) of such a texture, read from the pixels it keeps on the CPU; nothing for
+// an unclaimed or outside texel, or once its pixels are released.
+std::optional<int> RegionAtTexel(const tt::Texture2D& texture, int x, int y);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 // the borders of such stretches).
 #pragma once
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -13,15 +12,29 @@ inline constexpr int ROW_BITS_PER_WORD = 64;
 
 inline int RowBitWords(int width) { return (width + ROW_BITS_PER_WORD - 1) / ROW_BITS_PER_WORD; }
 
-// The first pixel at or after x whose bit is `set`, or width. Bits past the width must be clear.
-inline int NextRowBit(const std::uint64_t* bits, int width, int x, bool set) {
-    while (x < width) {
-        const int w = x / ROW_BITS_PER_WORD;
-        const std::uint64_t word = (set ? bits[w] : ~bits[w]) & (~std::uint64_t{0} << (x % ROW_BITS_PER_WORD));
-        if (word != 0) return std::min(width, w * ROW_BITS_PER_WORD + std::countr_zero(word));
-        x = (w + 1) * ROW_BITS_PER_WORD;
+// Calls run(begin, end) for every stretch [begin, end) of set bits, left to right. Bits past the
+// width must be clear. Each word is read once and each stretch's two ends are found from the word's
+// edges (the bits that differ from the bit before them), so a stretch costs a few instructions
+// however the stretches fall across words.
+template <typename Run>
+void ForEachRowRun(const std::uint64_t* bits, int width, Run&& run) {
+    const int words = RowBitWords(width);
+    std::uint64_t before = 0;  // the last bit of the word before, in bit 0
+    int begin = -1;
+    for (int w = 0; w < words; ++w) {
+        const std::uint64_t word = bits[w];
+        for (std::uint64_t edges = word ^ (word << 1 | before); edges != 0; edges &= edges - 1) {
+            const int x = w * ROW_BITS_PER_WORD + std::countr_zero(edges);
+            if (begin < 0) {
+                begin = x;
+            } else {
+                run(begin, x);
+                begin = -1;
+            }
+        }
+        before = word >> (ROW_BITS_PER_WORD - 1);
     }
-    return width;
+    if (begin >= 0) run(begin, width);
 }
 
 }  // namespace game

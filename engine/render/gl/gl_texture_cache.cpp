@@ -7,11 +7,19 @@ namespace tt::gl {
 namespace {
 struct GlFormat {
     GLint internal;
+    GLenum channels;
     GLenum type;
 };
 GlFormat FormatOf(TextureFormat format) {
-    return format == TextureFormat::RGBA8 ? GlFormat{GL_RGBA8, GL_UNSIGNED_BYTE}
-                                          : GlFormat{GL_RGBA16F, GL_HALF_FLOAT};
+    switch (format) {
+        case TextureFormat::RGBA8:
+            return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+        case TextureFormat::RG8:
+            return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE};
+        case TextureFormat::RGBA16F:
+            break;
+    }
+    return {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT};
 }
 }  // namespace
 
@@ -40,7 +48,7 @@ TextureCache::Entry& TextureCache::Ensure(const Texture& texture) {
     glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     const GlFormat format = FormatOf(texture.format());
-    glTexImage2D(GL_TEXTURE_2D, 0, format.internal, texture.width(), texture.height(), 0, GL_RGBA,
+    glTexImage2D(GL_TEXTURE_2D, 0, format.internal, texture.width(), texture.height(), 0, format.channels,
                  format.type, nullptr);
     ApplySampler(texture, entry);
     return entries_.emplace(texture.id(), entry).first->second;
@@ -72,8 +80,8 @@ void TextureCache::Upload(const Texture2D& texture, Entry& entry) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, region.x);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, region.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, format.type,
-                    texture.bytes().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, format.channels,
+                    format.type, texture.bytes().data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);

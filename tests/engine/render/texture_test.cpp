@@ -60,6 +60,23 @@ TEST(Texture2D, FromMovedImageTakesItsBufferAndFlipsItInPlace) {
     EXPECT_EQ(shortOne->GetPixel(1, 1), colors::CLEAR);
 }
 
+TEST(Texture2D, FromBytesTakesRawStorageAsItIs) {
+    std::vector<std::uint8_t> cells{10, 200, 0, 255, 51, 0, 7, 8};  // RG8, 2 x 2, row 0 at the bottom
+    const std::uint8_t* buffer = cells.data();
+    auto texture = Texture2D::FromBytes(2, 2, TextureFormat::RG8, std::move(cells), FilterMode::Point);
+    EXPECT_EQ(texture->bytes().data(), buffer);
+    EXPECT_EQ(texture->bytesPerPixel(), 2);
+    EXPECT_EQ(texture->GetPixel(1, 0), Color(0, 1, 0, 1));
+    EXPECT_EQ(texture->GetPixel(0, 1), Color(51 / 255.0f, 0, 0, 1));
+    texture->SetPixel(1, 1, Color(1, 0.2f, 0.9f, 0.5f));  // blue and alpha have no channel
+    EXPECT_EQ(texture->GetPixel(1, 1), Color(1, 0.2f, 0, 1));
+    EXPECT_EQ(texture->filterMode(), FilterMode::Point);
+    EXPECT_GT(texture->version(), 1u);
+
+    auto shortOne = Texture2D::FromBytes(2, 2, TextureFormat::RG8, std::vector<std::uint8_t>(7, 9));
+    EXPECT_EQ(shortOne->bytes(), std::vector<std::uint8_t>(8, 0));
+}
+
 TEST(Texture2D, ReleasedPixelsGoOnlyOnceUploaded) {
     auto texture = Texture2D::FromRGBA8(2, 1, std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
     texture->ReleasePixelsAfterUpload();

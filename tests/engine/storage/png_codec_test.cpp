@@ -94,6 +94,45 @@ TEST(PngCodec, ConvertsOtherPixelFormatsToRgba) {
     }
 }
 
+// An RGBA file written row by row, interlaced (Adam7) or not.
+std::vector<std::uint8_t> EncodeRgba(const tt::Image& image, bool interlaced) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, Append, nullptr);
+    png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < image.height; ++y) rows.push_back(const_cast<png_bytep>(&image.rgba[std::size_t(y) * image.width * 4]));
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(PngCodec, BottomRowFirstIsTheDecodeTurnedOver) {
+    tt::Image image{5, 9, {}};
+    for (int i = 0; i < 5 * 9 * 4; ++i) image.rgba.push_back(static_cast<std::uint8_t>(i * 7 + i / 20));
+    for (bool interlaced : {false, true}) {
+        SCOPED_TRACE(interlaced ? "interlaced" : "not interlaced");
+        const auto bytes = EncodeRgba(image, interlaced);
+        const auto topFirst = tt::DecodePng(bytes);
+        const auto bottomFirst = tt::DecodePngBottomRowFirst(bytes);
+        ASSERT_TRUE(topFirst && bottomFirst);
+        EXPECT_EQ(topFirst->rgba, image.rgba);
+        ASSERT_EQ(bottomFirst->width, 5);
+        ASSERT_EQ(bottomFirst->height, 9);
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 5; ++x) EXPECT_EQ(Pixel(*bottomFirst, x, y), Pixel(image, x, 8 - y)) << x << ", " << y;
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(tt::DecodePngBottomRowFirst(std::vector<std::uint8_t>(40, 7), &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(PngCodec, BrokenInputIsAnErrorNotACrash) {
     const auto good = *tt::EncodePng(tt::Image{4, 4, std::vector<std::uint8_t>(64, 200)});
     struct Case {

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/files.h"
 #include "engine/storage/png_codec.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/region_extraction.h"
+#include "game/coloring/row_bits.h"
 #include "tests/game/coloring/reference_extraction.h"
 #include "tests/game/coloring/test_pictures.h"
 
@@ -280,6 +282,33 @@ TEST(RegionIndex, LinePixelsTakeTheNearestRegionRightFirst) {
     EXPECT_EQ(index.RegionAt(0, 3), 0);   // outer wall: only the left room is near
     EXPECT_EQ(index.RegionAt(11, 0), 1);  // bottom wall: the room straight above
     EXPECT_EQ(index.RegionAt(12, 0), std::nullopt);  // corner: only wall in all four directions
+}
+
+TEST(RowBits, StretchesAreFoundAcrossWordEdges) {
+    struct Case {
+        const char* name;
+        int width;
+        std::vector<std::pair<int, int>> stretches;
+    };
+    const Case cases[] = {
+        {"none", 130, {}},
+        {"whole row of whole words", 128, {{0, 128}}},
+        {"whole row ending in a partial word", 70, {{0, 70}}},
+        {"ends on either side of a word edge", 200, {{62, 64}, {65, 66}, {127, 129}, {190, 192}}},
+        {"one stretch over three words", 192, {{5, 150}}},
+        {"single pixels at both ends", 65, {{0, 1}, {64, 65}}},
+        {"many short ones", 100, {{1, 3}, {4, 5}, {6, 9}, {60, 62}, {66, 99}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint64_t> bits(game::RowBitWords(c.width), 0);
+        for (auto [begin, end] : c.stretches) {
+            for (int x = begin; x < end; ++x) bits[x / 64] |= std::uint64_t{1} << (x % 64);
+        }
+        std::vector<std::pair<int, int>> found;
+        game::ForEachRowRun(bits.data(), c.width,
+                            [&](int begin, int end) { found.emplace_back(begin, end); });
+        EXPECT_EQ(found, c.stretches) << c.name;
+    }
 }
 
 }  // namespace

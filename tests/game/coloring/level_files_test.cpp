@@ -124,6 +124,7 @@ protected:
         tt::Image lineArt{9, 5, std::vector<std::uint8_t>(9 * 5 * 4, 0)};
         tt::Image finished{9, 5, std::vector<std::uint8_t>(9 * 5 * 4, 255)};
         for (int y = 0; y < 5; ++y) lineArt.rgba[(y * 9 + 4) * 4 + 3] = 255;  // a line at x = 4
+        for (int x = 0; x < 9; ++x) finished.rgba[x * 4 + 1] = 0;            // a magenta top row
         ASSERT_TRUE(tt::SavePng(folder / "Level0012_1.png", lineArt));
         ASSERT_TRUE(tt::SavePng(folder / "Level0012.png", finished));
         ASSERT_TRUE(tt::WriteTextFileAtomic(folder / "Level0012.json", R"({"data": [
@@ -178,10 +179,17 @@ TEST_F(Loader, BuildsTheLevelAndAnnouncesIt) {
         EXPECT_EQ(level->ColorContainer()->colorElementDict.size(), 2u) << root;
         EXPECT_EQ(level->RegionAt(7, 2), 1) << root;
         EXPECT_EQ(completions_, 1) << root;
+        // Decoded with the bottom row first, the file's top row is the texture's top row.
+        const auto finished = tt::LoadPng(root_ / "ZaverUdod" / "Vehicle" / "Level0012.png");
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(level->finalTexture->bytes(), tt::Texture2D::FromImage(*finished)->bytes()) << root;
+        EXPECT_EQ(level->finalTexture->GetPixel(0, 4), (tt::Color{1, 0, 1, 1})) << root;
 
         loader_->ClearLevel();
         RunFrames(1);
         EXPECT_EQ(level->ColorContainer(), nullptr);
+        EXPECT_EQ(level->RegionAt(7, 2), std::nullopt);  // the pictures went with the layers
+        EXPECT_FALSE(level->finalTexture || level->GenerateTexture());
         EXPECT_NE(tt::GameObject::Find("Level"), nullptr);
     }
 }

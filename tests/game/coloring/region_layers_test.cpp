@@ -20,7 +20,7 @@ TEST(RegionEncoding, RegionNumbersRoundTrip) {
         EXPECT_EQ(game::DecodeRegionIndex(game::EncodeRegionIndex(region)), region);
         game::RegionIndexImage image{1, 1, {game::RegionIndexImage::Cell(region)}};
         const auto bytes = game::RegionIndexTextureBytes(image);
-        EXPECT_EQ(bytes[0] + 256 * bytes[2], region);
+        EXPECT_EQ(bytes[0] + 256 * (bytes[1] - 128), region);
         EXPECT_EQ(image.RegionAt(0, 0), region);
     }
     EXPECT_EQ((game::RegionIndexImage{1, 1, {0}}).RegionAt(0, 0), std::nullopt);

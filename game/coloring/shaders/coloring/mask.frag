@@ -3,7 +3,8 @@
 // from the region's centre with its progress, and blends towards the finished picture as _Float0
 // goes from 0 to 1.
 //   _MainTex     finished picture
-//   _GenTexture  region per pixel: red = region mod 256, blue = region div 256, green = claimed
+//   _GenTexture  region per pixel (RG8): red = region mod 256, green = 128 + region div 256 where
+//                claimed, 0 elsewhere
 //   _Gradient    256 x 256; region k: pixel k = (centre x, shown, centre y, progress),
 //                pixel k + 32768 = (fill colour, radius); centre and radius in picture widths
 precision highp float;
@@ -30,8 +31,9 @@ void main() {
     ivec2 texel = clamp(ivec2(v_UV * size), ivec2(0), ivec2(size) - 1);
     vec4 cell = texelFetch(_GenTexture, texel, 0);
     vec4 fill = vec4(0.0);
-    if (cell.g > 0.5) {
-        int region = int(cell.r * 255.0 + 0.5) + 256 * int(cell.b * 255.0 + 0.5);
+    int high = int(cell.g * 255.0 + 0.5);
+    if (high >= 128) {
+        int region = int(cell.r * 255.0 + 0.5) + 256 * (high - 128);
         vec4 data = regionTexel(region);
         vec4 colour = regionTexel(region + COLOR_OFFSET);
         if (data.g > 0.5) {
