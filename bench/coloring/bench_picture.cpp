@@ -46,8 +46,7 @@ bool WriteFiles(const std::filesystem::path& contentRoot) {
     auto path = [&](game::LevelFile file) {
         return game::LevelFilePath(contentRoot.string(), game::CategoryTypes::Vehicle, 1, file);
     };
-    std::filesystem::create_directories(
-        std::filesystem::path(path(game::LevelFile::RegionList)).parent_path());
+    std::filesystem::create_directories(std::filesystem::path(path(game::LevelFile::RegionList)).parent_path());
     std::ofstream(path(game::LevelFile::RegionList))
         << game::WriteSpriteDataJson({game::BakeImageData(picture.lineArt)});
     return tt::SavePng(path(game::LevelFile::StrokeTexture), ToImage(picture.lineArt)) &&
@@ -64,8 +63,7 @@ bool WriteLevelFiles(const std::filesystem::path& contentRoot) {
         _exit(written ? 0 : 1);
     }
     int status = 0;
-    return writer > 0 && waitpid(writer, &status, 0) == writer && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return writer > 0 && waitpid(writer, &status, 0) == writer && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double Measure(const std::function<void()>& work, int runs) {
@@ -74,8 +72,7 @@ double Measure(const std::function<void()>& work, int runs) {
         const auto start = std::chrono::steady_clock::now();
         work();
         best = std::min(
-            best,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -85,8 +82,7 @@ void PrintThreads() {
     CPU_ZERO(&cpus);
     const int cpuCount = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : -1;
     std::printf("CPUs %d, TBB %zu threads, OpenCV %d threads\n", cpuCount,
-                tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism),
-                cv::getNumThreads());
+                tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism), cv::getNumThreads());
 }
 
 }  // namespace coloring_bench

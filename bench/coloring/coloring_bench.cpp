@@ -43,14 +43,11 @@ cv::Mat Mask(const game::RgbaPicture& picture, bool (*open)(std::uint8_t alpha))
 void PlainPass(const game::RgbaPicture& lineArt, std::vector<std::uint16_t>& out) {
     const std::uint8_t* p = lineArt.rgba.data();
     const std::size_t width = static_cast<std::size_t>(lineArt.width);
-    tt::ScheduleBatches(static_cast<std::size_t>(lineArt.height), 16,
-                        [&](std::size_t rowBegin, std::size_t rowEnd) {
-                            for (std::size_t i = rowBegin * width; i < rowEnd * width; ++i) {
-                                out[i] = p[i * 4 + 3] == 0 ? game::RegionIndexImage::CLAIMED
-                                                           : game::RegionIndexImage::UNCLAIMED;
-                            }
-                        })
-        .Complete();
+    tt::ScheduleBatches(static_cast<std::size_t>(lineArt.height), 16, [&](std::size_t rowBegin, std::size_t rowEnd) {
+        for (std::size_t i = rowBegin * width; i < rowEnd * width; ++i) {
+            out[i] = p[i * 4 + 3] == 0 ? game::RegionIndexImage::CLAIMED : game::RegionIndexImage::UNCLAIMED;
+        }
+    }).Complete();
 }
 
 int Timings() {
@@ -91,8 +88,7 @@ int Timings() {
     std::printf("  of which the fill of all regions:     %7.2f ms, the completion pass: %.2f ms\n",
                 runtimePass, strokePass - copyCells);
     std::printf(
-        "OpenCV connectedComponents:             %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0 on "
-        "one "
+        "OpenCV connectedComponents:             %7.2f ms  -> extraction / OpenCV = %.2fx (target <= 1.0 on one "
         "core)\n",
         cvLabels, extraction / cvLabels);
     std::printf(
@@ -118,8 +114,7 @@ int main(int argc, char** argv) {
     }
     const std::string mode = args.empty() ? "" : args[0];
     if (mode == "--memory" && args.size() == 1) return coloring_bench::OpenMemory();
-    if (mode == "--open" && args.size() <= 2)
-        return coloring_bench::OpenTimings(args.size() == 2 ? std::stoi(args[1]) : 15);
+    if (mode == "--open" && args.size() <= 2) return coloring_bench::OpenTimings(args.size() == 2 ? std::stoi(args[1]) : 15);
     if (!args.empty()) {
         std::fprintf(stderr, "usage: coloring_bench [--threads N] [--open [ROUNDS] | --memory]\n");
         return 2;

@@ -37,10 +37,10 @@ std::optional<AreaBox> FillBox(const SpriteData& record, int width, int height) 
     return box;
 }
 
-// Row y of the first pass into `cells` (the row's width plus ROW_SLACK): the gaps between runs
-// unclaimed, each run its area's cell but on pure black finished pixels. Stretches are written a
-// vector at a time, each running over its end into the slack or into what is written next, so that
-// a stretch of any length up to a vector costs one store and no branch that depends on its length.
+// Row y of the first pass into `cells` (the row's width, then ROW_SLACK cells it may overwrite): the
+// gaps between runs unclaimed, each run its area's cell but on pure black finished pixels. Stretches
+// are written a vector at a time, each running over its end into the slack or into what is written
+// next, so that a stretch of any length up to a vector costs one store and no branch on its length.
 constexpr int ROW_SLACK = 8;
 
 void WriteRow(const OpenAreas& areas, const std::vector<std::uint16_t>& areaCell, int y,
@@ -179,12 +179,16 @@ void FillRuntimeJob::Execute() {
         }
     }
     tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
-        std::vector<std::uint16_t> row(static_cast<std::size_t>(out.width) + ROW_SLACK);
-        for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
-            WriteRow(areas, areaCell, y, finished.Row(y), row.data());
-            std::memcpy(out.cells.data() + static_cast<std::size_t>(y) * out.width, row.data(),
-                        static_cast<std::size_t>(out.width) * sizeof(std::uint16_t));
+        // A row runs over into the next one, which this batch writes after it; its last row goes
+        // through a scratch row, as the next belongs to another batch (or is past the image).
+        for (int y = static_cast<int>(rowBegin); y + 1 < static_cast<int>(rowEnd); ++y) {
+            WriteRow(areas, areaCell, y, finished.Row(y), out.cells.data() + static_cast<std::size_t>(y) * out.width);
         }
+        const int last = static_cast<int>(rowEnd) - 1;
+        std::vector<std::uint16_t> row(static_cast<std::size_t>(out.width) + ROW_SLACK);
+        WriteRow(areas, areaCell, last, finished.Row(last), row.data());
+        std::memcpy(out.cells.data() + static_cast<std::size_t>(last) * out.width, row.data(),
+                    static_cast<std::size_t>(out.width) * sizeof(std::uint16_t));
     }).Complete();
 
     for (std::size_t k : boxedRecords) {

@@ -1,7 +1,7 @@
 // Completion of the region-index image. For every unclaimed pixel the nearest claim straight to the
 // right, left, above and below is carried along rows and columns: each step away from a claim adds
 // one to its distance. Columns are walked in bands of rows in parallel, each band starting from what
-// enters it from the bands below and above, which their edge rows tell first. Every pass is linear
+// enters it from the bands below and above, which one walk up each band tells first. Every pass is linear
 // however large an unclaimed area is, and a band's rows stay in cache.
 #include <algorithm>
 #include <bit>
@@ -31,9 +31,7 @@ constexpr std::uint32_t STEP = 1u << 16;
 constexpr std::uint32_t NONE = 0xA000u << 16;
 constexpr std::uint32_t FIRST_NONE_DISTANCE = 0x8000u;
 
-bool IsNone(std::uint32_t nearest) {
-    return (nearest >> 16) >= FIRST_NONE_DISTANCE;
-}
+bool IsNone(std::uint32_t nearest) { return (nearest >> 16) >= FIRST_NONE_DISTANCE; }
 
 struct Band {
     int y0, y1;
@@ -43,9 +41,7 @@ struct Band {
 // so that a vector holds twice as many of them. Distances from "none" start at NONE_DISTANCE as
 // above and are carried the same way.
 constexpr std::uint16_t NONE_DISTANCE = NONE >> 16;
-bool IsNoneDistance(std::uint16_t distance) {
-    return distance >= FIRST_NONE_DISTANCE;
-}
+bool IsNoneDistance(std::uint16_t distance) { return distance >= FIRST_NONE_DISTANCE; }
 
 struct NearestRows {
     std::uint16_t* distance;
@@ -90,8 +86,7 @@ void UnclaimedBits(const std::uint16_t* row, int width, std::uint64_t* bits) {
             word |= static_cast<std::uint64_t>(~claimed & 0xFFFFu) << (x - begin);
         }
 #endif
-        for (; x < end; ++x)
-            word |= static_cast<std::uint64_t>(!RegionIndexImage::IsClaimed(row[x])) << (x - begin);
+        for (; x < end; ++x) word |= static_cast<std::uint64_t>(!RegionIndexImage::IsClaimed(row[x])) << (x - begin);
         bits[begin / ROW_BITS_PER_WORD] = word;
     }
 }
@@ -188,8 +183,7 @@ void CompleteStretch(const Stretch& s, NearestRows up, NearestRows down, std::ui
 class Completion {
 public:
     explicit Completion(RegionIndexImage& image) : image_(image), width_(image.width) {
-        for (int y = 0; y < image.height; y += BAND_ROWS)
-            bands_.push_back({y, std::min(image.height, y + BAND_ROWS)});
+        for (int y = 0; y < image.height; y += BAND_ROWS) bands_.push_back({y, std::min(image.height, y + BAND_ROWS)});
     }
 
     void Run() {
@@ -206,9 +200,7 @@ private:
         tt::ScheduleParallelFor(bands_.size(), 1, work).Complete();
     }
     int Height(std::size_t b) const { return bands_[b].y1 - bands_[b].y0; }
-    const std::uint16_t* Row(int y) const {
-        return image_.cells.data() + static_cast<std::size_t>(y) * width_;
-    }
+    const std::uint16_t* Row(int y) const { return image_.cells.data() + static_cast<std::size_t>(y) * width_; }
 
     // The nearest claim a band passes on in each column: upwards (into fromBelow_), measured from
     // its top row, and downwards (into fromAbove_), measured from its bottom row. Both come from one
@@ -237,16 +229,13 @@ private:
     void JoinBands() {
         const std::size_t count = bands_.size();
         std::vector<std::uint32_t> entering(width_, NONE);
-        for (std::size_t b = 0; b < count; ++b)
-            Enter(&fromBelow_[b * width_], entering.data(), width_, Height(b));
+        for (std::size_t b = 0; b < count; ++b) Enter(&fromBelow_[b * width_], entering.data(), width_, Height(b));
         std::fill(entering.begin(), entering.end(), NONE);
-        for (std::size_t b = count; b-- > 0;)
-            Enter(&fromAbove_[b * width_], entering.data(), width_, Height(b));
+        for (std::size_t b = count; b-- > 0;) Enter(&fromAbove_[b * width_], entering.data(), width_, Height(b));
     }
 
     // Replaces a band's exits by what enters the band, and `entering` by what enters the next one.
-    static void Enter(std::uint32_t* __restrict exits, std::uint32_t* __restrict entering, int columns,
-                      int height) {
+    static void Enter(std::uint32_t* __restrict exits, std::uint32_t* __restrict entering, int columns, int height) {
         const std::uint32_t crossing = static_cast<std::uint32_t>(height) * STEP;
         for (int x = 0; x < columns; ++x) {
             const std::uint32_t exit = exits[x];
