@@ -2,8 +2,9 @@
 //
 //   coloring_bench            extraction on a generated 2048 x 2048 line art beside OpenCV's
 //                             connected-component labelling (4-neighbourhood, 32-bit labels, on the
-//                             already thresholded mask) and beside a plain pass that only reads the
-//                             line art and writes the index image, on the same threads
+//                             already thresholded mask) and beside plain passes that only read the
+//                             line art (and the finished picture, as the extraction must) and write
+//                             the index image, on the same threads
 //   coloring_bench --open     opening the picture from its files to the first drawn frame beside
 //                             libpng decoding the two files and OpenCV labelling the line art
 //   coloring_bench --memory   peak memory of opening the picture (loader, extraction, layers, GL)
@@ -13,6 +14,7 @@
 // pinned, as a one-thread arena alone would still get TBB's extra worker.
 #include <tbb/global_control.h>
 
+#include <cstring>
 #include <memory>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -38,14 +40,22 @@ cv::Mat Mask(const game::RgbaPicture& picture, bool (*open)(std::uint8_t alpha))
     return mask;
 }
 
-// Reads the line art and writes one index cell per pixel, nothing more, in bands of rows on the
-// job workers as the extraction does.
-void PlainPass(const game::RgbaPicture& lineArt, std::vector<std::uint16_t>& out) {
+// Writes one index cell per pixel from the line art alone or, as the
+// extraction must, from the line art and the finished picture (a pure black finished pixel stays
+// unclaimed), nothing more, in bands of rows on the job workers as the extraction does.
+template <bool withFinished>
+void PlainPass(const game::RgbaPicture& lineArt, const game::RgbaPicture& finished, std::vector<std::uint16_t>& out) {
     const std::uint8_t* p = lineArt.rgba.data();
+    const std::uint8_t* f = finished.rgba.data();
     const std::size_t width = static_cast<std::size_t>(lineArt.width);
     tt::ScheduleBatches(static_cast<std::size_t>(lineArt.height), 16, [&](std::size_t rowBegin, std::size_t rowEnd) {
         for (std::size_t i = rowBegin * width; i < rowEnd * width; ++i) {
-            out[i] = p[i * 4 + 3] == 0 ? game::RegionIndexImage::CLAIMED : game::RegionIndexImage::UNCLAIMED;
+            // Whole little-endian RGBA pixels and no branch, so that the loop is vectorised.
+            std::uint32_t line, colour = 1;
+            std::memcpy(&line, p + i * 4, 4);
+            if constexpr (withFinished) std::memcpy(&colour, f + i * 4, 4);
+            const bool open = ((line >> 24) == 0) & ((colour & 0x00FFFFFFu) != 0);
+            out[i] = open ? game::RegionIndexImage::CLAIMED : game::RegionIndexImage::UNCLAIMED;
         }
     }).Complete();
 }
@@ -77,7 +87,8 @@ int Timings() {
     });
     const double copyCells = Measure([&] { index.cells = claimed.cells; });
     const double cvLabels = Measure([&] { cv::connectedComponents(openMask, labels, 4, CV_32S); });
-    const double plainPass = Measure([&] { PlainPass(picture.lineArt, plain); });
+    const double plainPass = Measure([&] { PlainPass<false>(picture.lineArt, picture.finished, plain); });
+    const double plainBoth = Measure([&] { PlainPass<true>(picture.lineArt, picture.finished, plain); });
     const double bake = Measure([&] { game::BakeImageData(picture.lineArt); });
     const int threads = cv::getNumThreads();
     cv::setNumThreads(1);
@@ -94,6 +105,8 @@ int Timings() {
     std::printf(
         "plain pass (same threads):              %7.2f ms  -> extraction / plain  = %.2fx (target <= 3.0)\n",
         plainPass, extraction / plainPass);
+    std::printf("plain pass over both pictures:          %7.2f ms  -> extraction / plain  = %.2fx\n", plainBoth,
+                extraction / plainBoth);
     std::printf("bake (one thread):                      %7.2f ms\n", bake);
     std::printf(
         "OpenCV connectedComponents (1 thread):  %7.2f ms  -> bake / OpenCV       = %.2fx (target <= 1.5)\n",
