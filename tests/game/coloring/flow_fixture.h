@@ -72,9 +72,10 @@ protected:
         std::snprintf(name, sizeof name, "Level%04d", level);
         ASSERT_TRUE(tt::SavePng(folder / (std::string(name) + "_1.png"), ImageOf(lineArt)));
         ASSERT_TRUE(tt::SavePng(folder / (std::string(name) + ".png"), ImageOf(FinishedFromRows(FINISHED))));
-        if (withRegionList)
+        if (withRegionList) {
             ASSERT_TRUE(tt::WriteTextFileAtomic(folder / (std::string(name) + ".json"),
                                                 game::WriteSpriteDataJson({game::BakeImageData(lineArt)})));
+        }
     }
 
     // Builds the scene; anything the test wants on disk before start-up goes first.

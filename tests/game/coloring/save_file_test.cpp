@@ -116,14 +116,17 @@ TEST(SaveFile, TruncatedAtAnyByteKeepsTheRecordsBeforeTheCut) {
         auto* category = read.data.categoryDatas.Find(game::CategoryTypes::Vehicle);
         auto* level = category ? category->levelSavedDatas.Find(1) : nullptr;
         const std::size_t kept = level ? level->zaverUdodedDatas.size() : 0;
-        if (cut >= secondElementEnd) EXPECT_EQ(kept, 2u) << cut;
+        if (cut >= secondElementEnd) {
+            EXPECT_EQ(kept, 2u) << cut;
+        }
         // Whatever was kept is exactly what was written.
-        if (level)
+        if (level) {
             for (const auto& [index, element] : level->zaverUdodedDatas)
                 EXPECT_EQ(element.colorHex, full.categoryDatas.Find(game::CategoryTypes::Vehicle)
                                                 ->levelSavedDatas.Find(1)
                                                 ->GetZaverUdodedData(index)
                                                 ->colorHex);
+        }
     }
 }
 
