@@ -179,16 +179,20 @@ void FillRuntimeJob::Execute() {
         }
     }
     tt::ScheduleBatches(static_cast<std::size_t>(out.height), ROW_BATCH, [&](std::size_t rowBegin, std::size_t rowEnd) {
-        // A row runs over into the next one, which this batch writes after it; its last row goes
-        // through a scratch row, as the next belongs to another batch (or is past the image).
-        for (int y = static_cast<int>(rowBegin); y + 1 < static_cast<int>(rowEnd); ++y) {
-            WriteRow(areas, areaCell, y, finished.Row(y), out.cells.data() + static_cast<std::size_t>(y) * out.width);
-        }
-        const int last = static_cast<int>(rowEnd) - 1;
+        // A row runs over into the next one, which this batch writes after it. The batch's last row
+        // goes through a scratch row, as the next belongs to another batch (or is past the image), and
+        // so does every row of a picture narrower than the run-over, which would reach further rows.
+        const bool runOverStaysInNextRow = out.width >= ROW_SLACK;
         std::vector<std::uint16_t> row(static_cast<std::size_t>(out.width) + ROW_SLACK);
-        WriteRow(areas, areaCell, last, finished.Row(last), row.data());
-        std::memcpy(out.cells.data() + static_cast<std::size_t>(last) * out.width, row.data(),
-                    static_cast<std::size_t>(out.width) * sizeof(std::uint16_t));
+        for (int y = static_cast<int>(rowBegin); y < static_cast<int>(rowEnd); ++y) {
+            std::uint16_t* target = out.cells.data() + static_cast<std::size_t>(y) * out.width;
+            if (runOverStaysInNextRow && y + 1 < static_cast<int>(rowEnd)) {
+                WriteRow(areas, areaCell, y, finished.Row(y), target);
+                continue;
+            }
+            WriteRow(areas, areaCell, y, finished.Row(y), row.data());
+            std::memcpy(target, row.data(), static_cast<std::size_t>(out.width) * sizeof(std::uint16_t));
+        }
     }).Complete();
 
     for (std::size_t k : boxedRecords) {
