@@ -7,8 +7,12 @@ file(READ ${TT_LSAN_SUPPRESSIONS} TT_LSAN_TEXT)
 set(TT_LSAN_SOURCE ${PROJECT_BINARY_DIR}/lsan_default_suppressions.cpp)
 # The drivers Mesa loads are unloaded again before LeakSanitizer reports, which leaves their leaks
 # without a library name to suppress them by: in these builds a library, once loaded, stays.
+# GCC 12's sanitizer runtime misreads some of this glibc's dynamic TLS blocks when it follows
+# __tls_get_addr: a garbage block range made the leak checker's tracer crash at exit ("Tracer caught
+# signal 11"), so it does not follow them (static TLS and every stack are still scanned).
 file(CONFIGURE OUTPUT ${TT_LSAN_SOURCE} CONTENT
   "extern \"C\" const char* __lsan_default_suppressions() {\n    return R\"supp(@TT_LSAN_TEXT@)supp\";\n}\n\
+extern \"C\" const char* __asan_default_options() { return \"intercept_tls_get_addr=0\"; }\n\
 extern \"C\" int dlclose(void*) { return 0; }\n" @ONLY)
 
 function(tt_add_lsan_suppressions dir)
