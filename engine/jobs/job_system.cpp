@@ -1,6 +1,7 @@
 #include "engine/jobs/job_system.h"
 
 #include <tbb/blocked_range.h>
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/partitioner.h>
 #include <tbb/task_arena.h>
@@ -143,6 +144,11 @@ JobHandle ScheduleParallelFor(std::size_t count, std::size_t batchSize,
             for (std::size_t i = begin; i != end; ++i) execute(i);
         },
         std::move(dependsOn));
+}
+
+int WorkerCount() {
+    const auto limit = tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism);
+    return std::max(1, std::min(tbb::this_task_arena::max_concurrency(), static_cast<int>(limit)));
 }
 
 }  // namespace tt

@@ -49,4 +49,8 @@ JobHandle ScheduleBatches(std::size_t count, std::size_t batchSize,
                           std::function<void(std::size_t begin, std::size_t end)> executeBatch,
                           JobHandle dependsOn = {});
 
+// How many threads may run jobs at once: the workers and the waiting thread, within any limit in
+// force for the process (at least 1).
+int WorkerCount();
+
 }  // namespace tt

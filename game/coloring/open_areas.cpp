@@ -1,7 +1,6 @@
 #include "game/coloring/open_areas.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "engine/jobs/job_system.h"
 #include "game/coloring/row_bits.h"
@@ -105,8 +104,9 @@ void LabelStrip(const PictureView& picture, std::uint32_t closedBits, Strip& str
 
 int StripCount(int height, bool parallel) {
     if (!parallel) return 1;
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(height / 32, 1, threads * 2);
+    // Two strips a worker even out uneven strips; one worker labels the picture whole, unstitched.
+    const int workers = tt::WorkerCount();
+    return workers == 1 ? 1 : std::clamp(height / 32, 1, workers * 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/jobs/job_system.h"
 
 #include <gtest/gtest.h>
+#include <tbb/global_control.h>
 #include <tbb/task_arena.h>
 
 #include <algorithm>
@@ -102,6 +103,16 @@ TEST(JobSystem, AJobMayWaitForAnotherEvenWithASingleWorker) {
     }
     ASSERT_TRUE(outer.IsCompleted());
     EXPECT_EQ(innerRuns.load(), 16);
+}
+
+TEST(JobSystem, WorkerCountFollowsTheArenaAndAnyLimitInForce) {
+    EXPECT_EQ(tt::WorkerCount(), tbb::this_task_arena::max_concurrency());
+    tbb::task_arena(3).execute([] { EXPECT_EQ(tt::WorkerCount(), 3); });
+    {
+        tbb::global_control one(tbb::global_control::max_allowed_parallelism, 1);
+        EXPECT_EQ(tt::WorkerCount(), 1);
+    }
+    EXPECT_EQ(tt::WorkerCount(), tbb::this_task_arena::max_concurrency());
 }
 
 TEST(JobSystem, CompleteRunsAnUnstartedChainOnTheWaitingThread) {
