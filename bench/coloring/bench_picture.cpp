@@ -2,7 +2,6 @@
 
 #include <sched.h>
 #include <sys/wait.h>
-#include <tbb/global_control.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <fstream>
 #include <opencv2/core.hpp>
 
+#include "engine/jobs/job_system.h"
 #include "engine/storage/png_codec.h"
 #include "game/coloring/fill_bake_job.h"
 #include "game/coloring/level_files.h"
@@ -81,8 +81,7 @@ void PrintThreads() {
     cpu_set_t cpus;
     CPU_ZERO(&cpus);
     const int cpuCount = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : -1;
-    std::printf("CPUs %d, TBB %zu threads, OpenCV %d threads\n", cpuCount,
-                tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism), cv::getNumThreads());
+    std::printf("CPUs %d, TBB %d threads, OpenCV %d threads\n", cpuCount, tt::WorkerCount(), cv::getNumThreads());
 }
 
 }  // namespace coloring_bench
